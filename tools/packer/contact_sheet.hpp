@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "packer/bitmap.hpp"
+#include "packer/source.hpp"
+
+namespace packer {
+
+/// A page for review: each picture in its untrimmed box, with its name and size beneath.
+Bitmap contactSheet(const Source& source, const std::vector<Bitmap>& rendered);
+
+}  // namespace packer

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "packer/geometry.hpp"
+#include "packer/svg_file.hpp"
+
+namespace packer {
+
+/// Turns `picture`, the root of `file` or a child of it, into an SVG document that stands alone.
+///
+/// The document holds a copy of every element that the picture refers to, in whichever file, and nothing else. Its
+/// text therefore changes only when something that the picture is made of does. Throws `Error` on a dangling or
+/// circular reference, both of which the renderer would pass over in silence.
+std::string inlinePicture(SvgLibrary& library, const SvgFile& file, const Node& picture, Size size);
+
+}  // namespace packer

@@ -20,7 +20,6 @@ PROGRAMS = {
     "xylophone": 13,
     "ukulele": 24,  # a nylon-strung guitar, kept to a ukulele's range and voicings
     "bass": 32,
-    "pizzicato": 45,
     "harp": 46,
     "bassoon": 70,
     "clarinet": 71,

@@ -105,15 +105,20 @@ def whoosh(seconds, *centres, focus=2.5):
     return unit(result)
 
 
-def glide(seconds, *pitches, overtones=(1, 0.3, 0.1)):
-    """A round tone that slides through `pitches`."""
-    phase = 2 * np.pi * np.cumsum(curve(samples(seconds), pitches)) / RATE
+def _tone(frequencies, overtones):
+    phase = 2 * np.pi * np.cumsum(frequencies) / RATE
     return unit(sum(level * np.sin(number * phase) for number, level in enumerate(overtones, 1)))
 
 
+def glide(seconds, *pitches, overtones=(1, 0.3, 0.1)):
+    """A round tone that slides through `pitches`."""
+    return _tone(curve(samples(seconds), pitches), overtones)
+
+
 def bubble(pitch, seconds=0.09, rise=2.2):
-    """A bubble rings higher as it nears the surface."""
-    return struck(glide(seconds, pitch, pitch * rise, overtones=(1, 0.12, 0.04)), attack=0.002)
+    """A bubble rings higher as it nears the surface. Most of the rise comes early, while it is still loud."""
+    progress = 1 - np.exp(-np.linspace(0, 3, samples(seconds)))
+    return struck(_tone(pitch * rise**progress, (1, 0.12, 0.04)), attack=seconds / 12)
 
 
 def tick(low, high, seconds=0.012):

@@ -8,7 +8,7 @@ from scipy import ndimage, signal
 from dsp import RATE, fade, samples
 
 EFFECT_LOUDNESS = -16
-TUNE_LOUDNESS = -24
+TUNE_LOUDNESS = -25
 CEILING = 10 ** (-3 / 20)
 RAW_FORMAT = ["--quiet", "--raw"]
 

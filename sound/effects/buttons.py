@@ -68,7 +68,7 @@ def title_play_appears(low, high):
 
 @effect([("G4",), ("C5",), ("E5",)], level=-1)
 def title_options_pop(note):
-    return mix(pop(hertz(note)), (0.02, 0.4 * play("pizzicato", note, ring=0.22)))
+    return mix(pop(hertz(note)), (0.02, 0.4 * play("ukulele", note, ring=0.22)))
 
 
 @effect([("C5", "E5"), ("D5", "G5"), ("E5", "A5")])

@@ -59,7 +59,7 @@ def ingame_end_feedback():
     return mix(
         play("marimba", tune, step, ring=0.6),
         0.4 * play("flute", tune, step, ring=0.16),
-        0.6 * play("pizzicato", ". C3 . G3+E4 . . F3+C4 . G3+D4 . C3+E4", step, ring=0.5),
+        0.6 * play("harp", ". C3 . G3+E4 . . F3+C4 . G3+D4 . C3+E4", step, ring=0.5),
         (10 * step, 0.6 * play("ukulele", "G4 C4 E4 C5", 0.015, ring=1.2)),
         (10 * step, 0.3 * play("flute", "E5+C6", ring=0.9)),
         (10 * step, 0.45 * play("glockenspiel", "C6 E6 G6 C7", 0.07, ring=1, velocity=72)),

@@ -17,12 +17,12 @@ std::string unquoted(const std::string& text) {
 
 class Inliner {
 public:
-    explicit Inliner(SvgLibrary& library) : library_(library) {}
+    Inliner(SvgLibrary& library, const Node& picture) : library_(library), picture_(picture) {}
 
-    std::string document(const SvgFile& file, const Node& picture, Size size) {
+    std::string document(const SvgFile& file, Size size) {
         adoptStyles(file);
-        std::string body = "<svg" + attributes(file, picture, {"x", "y"}) + ">" + children(file, picture) + "</svg>";
-        if (&picture != &file.root()) body = underRoot(file, body);
+        std::string body = "<svg" + attributes(file, picture_, {"x", "y"}) + ">" + children(file, picture_) + "</svg>";
+        if (&picture_ != &file.root()) body = underRoot(file, body);
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><defs>{}</defs>{}</svg>)",
                            size.width, size.height, definitions_, body);
     }
@@ -69,8 +69,23 @@ private:
         return value;
     }
 
-    /// Copies the element that `reference` names into the definitions, once, and returns the copy's id.
-    std::string define(const SvgFile& from, const std::string& reference) {
+    /// Replaces each "{key}" by the picture's "data-key".
+    std::string filledIn(std::string reference) const {
+        for (auto start = reference.find('{'); start != std::string::npos; start = reference.find('{', start)) {
+            const auto end = reference.find('}', start);
+            if (end == std::string::npos) throw Error("\"{}\" lacks its closing brace", reference);
+            const std::string key = "data-" + reference.substr(start + 1, end - start - 1);
+            const auto value = picture_.attribute(key);
+            if (!value) throw Error("\"{}\" needs a {} on the frame", reference, key);
+            reference.replace(start, end - start + 1, *value);
+            start += value->size();
+        }
+        return reference;
+    }
+
+    /// Copies the element that a reference names into the definitions, once, and returns the copy's id.
+    std::string define(const SvgFile& from, const std::string& written) {
+        const std::string reference = filledIn(written);
         const auto hash = reference.find('#');
         if (hash == std::string::npos) throw Error("the reference \"{}\" names no id", reference);
         const SvgFile& file = hash == 0 ? from : library_.open(from.path().parent_path() / reference.substr(0, hash));
@@ -94,6 +109,7 @@ private:
     }
 
     SvgLibrary& library_;
+    const Node& picture_;
     std::string definitions_;
     std::map<const Node*, std::string> ids_;
     std::set<const Node*> unfinished_;
@@ -103,7 +119,7 @@ private:
 }  // namespace
 
 std::string inlinePicture(SvgLibrary& library, const SvgFile& file, const Node& picture, Size size) {
-    return Inliner(library).document(file, picture, size);
+    return Inliner(library, picture).document(file, size);
 }
 
 }  // namespace packer

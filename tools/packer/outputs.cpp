@@ -103,6 +103,8 @@ void writeSheet(const Source& source, const std::vector<Bitmap>& rendered, const
 }  // namespace
 
 std::vector<std::string> outputsOf(const Source& source) {
+    if (source.typeface) return {source.stem.string() + ".fnt", source.stem.string() + ".png"};
+
     std::vector<std::string> files;
     for (const Scale& scale : scales) {
         if (source.isSheet) {
@@ -134,6 +136,7 @@ std::vector<Bitmap> renderPictures(const Source& source, std::size_t jobs) {
 void writeOutputs(const Source& source, const std::vector<Bitmap>& rendered, const fs::path& resources) {
     const fs::path folder = resources / source.stem.parent_path();
     fs::create_directories(folder);
+    if (source.typeface) return writeBitmapFont(*source.typeface, resources / source.stem);
     if (source.isSheet) return writeSheet(source, rendered, resources / source.stem);
 
     for (std::size_t index = 0; index < rendered.size(); ++index) {

@@ -81,7 +81,7 @@ void removeOrphans(Manifest& manifest, const std::vector<Task>& tasks, const Opt
 
 void build(const Source& source, const Options& options, std::size_t jobs) {
     const std::vector<Bitmap> rendered = renderPictures(source, jobs);
-    if (!options.contact.empty()) {
+    if (!options.contact.empty() && !rendered.empty()) {
         fs::create_directories(options.contact);
         contactSheet(source, rendered).save(options.contact / (source.stem.filename().string() + ".png"));
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 
+#include <fmt/ranges.h>
 #include <glib.h>
 
 #include "packer/error.hpp"
@@ -55,6 +56,10 @@ std::string looseName(const fs::path& fileName) {
 
 std::string Source::digest() const {
     std::string all = fmt::format("{} {}\n", outputVersion, padded);
+    if (typeface) {
+        const std::vector<gunichar> codes(typeface->characters.begin(), typeface->characters.end());
+        all += fmt::format("{} {} {}\n", typeface->face, typeface->size, codes);
+    }
     for (const Picture& picture : pictures) {
         all +=
             fmt::format("{} {} {} {} {}\n", picture.name, picture.trim, picture.allScales, picture.zoom, picture.svg);
@@ -66,10 +71,10 @@ std::string Source::digest() const {
 
 std::vector<std::string> findSources(const fs::path& art) {
     std::vector<std::string> found;
-    for (const char* folder : {"sheets", "images"}) {
+    for (const auto& [folder, extension] : {std::pair{"sheets", ".svg"}, {"images", ".svg"}, {"fonts", ".json"}}) {
         if (!fs::is_directory(art / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(art / folder)) {
-            if (entry.path().extension() == ".svg") found.push_back(entry.path().lexically_relative(art).string());
+            if (entry.path().extension() == extension) found.push_back(entry.path().lexically_relative(art).string());
         }
     }
     std::ranges::sort(found);
@@ -77,11 +82,13 @@ std::vector<std::string> findSources(const fs::path& art) {
 }
 
 Source readSource(const fs::path& art, const fs::path& relative) {
+    const fs::path folder = *relative.begin();
+    const fs::path stem = relative.lexically_relative(folder).replace_extension();
+    if (folder == "fonts") return {.stem = stem, .pictures = {}, .typeface = readTypeface(art / relative)};
+
     SvgLibrary library;
     const SvgFile& file = library.open(art / relative);
-    const fs::path folder = *relative.begin();
-
-    Source source{.stem = relative.lexically_relative(folder).replace_extension(),
+    Source source{.stem = stem,
                   .isSheet = folder == "sheets",
                   .padded = file.root().attribute("data-pad") != "no",
                   .pictures = {}};

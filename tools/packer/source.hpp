@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "packer/bitmap_font.hpp"
 #include "packer/geometry.hpp"
 
 namespace packer {
@@ -18,12 +20,13 @@ struct Picture {
     int zoom = 1;           ///< Pixels per point in such a picture.
 };
 
-/// One file under "sheets" or "images", read and checked but not yet rendered.
+/// One file under "sheets", "images" or "fonts", read and checked but not yet rendered.
 struct Source {
     std::filesystem::path stem;  ///< Where it belongs among the resources, such as "ScreenGame/Mixing-sheet".
     bool isSheet = false;
     bool padded = true;
-    std::vector<Picture> pictures;  ///< In the byte order of their names.
+    std::vector<Picture> pictures;       ///< In the byte order of their names.
+    std::optional<Typeface> typeface{};  ///< A bitmap font has this in place of pictures.
 
     /// Changes whenever the output would.
     std::string digest() const;

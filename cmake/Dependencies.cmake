@@ -1,0 +1,16 @@
+# All of these are Debian packages; tools/setup lists and installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(box2d REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Web REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/files/Directory.hpp"
+
+namespace engine {
+
+/// Why a file operation failed.
+struct FileError {
+    int code = -1;  ///< The system's error number.
+    std::string reason = "Unk";
+
+    /// Whether the file simply is not there.
+    bool isNotFound() const;
+};
+
+/// What was read, or why nothing was.
+struct FileContent {
+    std::string bytes;
+    std::optional<FileError> error;
+
+    explicit operator bool() const { return !error; }
+};
+
+/// The files of the three directories. A name may hold folders ("a/b.json") but never leads outside its directory,
+/// and the resources cannot be changed. Operations that change a file answer with their error, or with nothing.
+class Files {
+public:
+    enum class Operation { open, read, write, sync, close, rename, remove };
+    enum class Access { usual, ownerOnly };
+
+    /// The full path of a file; nothing for a name that leads outside, or for a resource that does not exist.
+    std::optional<std::filesystem::path> pathFor(std::string_view name, Directory directory) const;
+    bool exists(std::string_view name, Directory directory) const;
+    /// The names in a folder of the directory ("" for the directory itself), in byte order.
+    std::vector<std::string> list(std::string_view folder, Directory directory) const;
+
+    FileContent read(std::string_view name, Directory directory) const;
+    /// Creates or empties the file, with its folders, and returns once the bytes are on the disk.
+    [[nodiscard]] std::optional<FileError> write(std::string_view name, Directory directory, std::string_view bytes,
+                                                 Access access = Access::usual) const;
+    /// Adds to the end of the file without waiting for the disk.
+    [[nodiscard]] std::optional<FileError> append(std::string_view name, Directory directory,
+                                                  std::string_view bytes) const;
+    /// Moves a file over another in one step, and returns once the folder is on the disk.
+    [[nodiscard]] std::optional<FileError> rename(std::string_view from, std::string_view to,
+                                                  Directory directory) const;
+    std::optional<FileError> remove(std::string_view name, Directory directory) const;
+
+    /// Asked before each system call; an error number other than 0 fails that call. Tests fail each in turn with it.
+    std::function<int(Operation, const std::filesystem::path&)> injectFault;
+};
+
+/// The current runtime's files.
+Files& files();
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/time/Tween.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Runtime.hpp"
+#include "engine/base/Guard.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "engine/time/TweenList.hpp"
+
+namespace engine {
+namespace {
+
+struct TweenedProperty {
+    std::optional<double> TweenParams::*goal;
+    double (*get)(const DisplayObject&);
+    void (*set)(DisplayObject&, double);
+};
+
+template <double DisplayObject::*field>
+constexpr TweenedProperty tweenedField(std::optional<double> TweenParams::*goal) {
+    return {goal, [](const DisplayObject& object) { return object.*field; },
+            [](DisplayObject& object, double value) { object.*field = value; }};
+}
+
+constexpr std::array tweenedProperties{
+    tweenedField<&DisplayObject::x>(&TweenParams::x),
+    tweenedField<&DisplayObject::y>(&TweenParams::y),
+    TweenedProperty{&TweenParams::width, [](const DisplayObject& object) { return object.width(); },
+                    [](DisplayObject& object, double value) { object.setWidth(value); }},
+    TweenedProperty{&TweenParams::height, [](const DisplayObject& object) { return object.height(); },
+                    [](DisplayObject& object, double value) { object.setHeight(value); }},
+    tweenedField<&DisplayObject::xScale>(&TweenParams::xScale),
+    tweenedField<&DisplayObject::yScale>(&TweenParams::yScale),
+    tweenedField<&DisplayObject::rotation>(&TweenParams::rotation),
+    tweenedField<&DisplayObject::alpha>(&TweenParams::alpha),
+    tweenedField<&DisplayObject::maskX>(&TweenParams::maskX),
+    tweenedField<&DisplayObject::maskY>(&TweenParams::maskY),
+    tweenedField<&DisplayObject::maskScaleX>(&TweenParams::maskScaleX),
+    tweenedField<&DisplayObject::maskScaleY>(&TweenParams::maskScaleY),
+    tweenedField<&DisplayObject::maskRotation>(&TweenParams::maskRotation),
+};
+
+}  // namespace
+
+struct detail::TweenState {
+    struct Track {
+        void (*set)(DisplayObject&, double);
+        double from;
+        double to;
+    };
+
+    Lifetime owner;  // Reset when the tween ends.
+    std::optional<Weak<DisplayObject>> target;
+    TweenParams params;
+    std::int64_t bornInFrame = runtime().frame();
+    Millis elapsed = -params.delay;
+    std::vector<Track> tracks{};
+    bool hasStarted = false;
+    bool isPaused = false;
+
+    bool isLive() const { return !owner.expired() && (!target || (*target && !(*target)->isRemoved())); }
+
+    /// Runs a callback, and says whether the tween has survived it.
+    template <class Callback, class... Args>
+    bool tell(const Callback& callback, Args... args) const {
+        if (callback) guarded([&] { callback(args...); });
+        return isLive();
+    }
+
+    void layTracks() {
+        for (const TweenedProperty& property : tweenedProperties) {
+            if (const auto& goal = params.*property.goal; goal && target) {
+                const double from = property.get(**target);
+                tracks.push_back({property.set, from, params.delta ? from + *goal : *goal});
+            }
+        }
+    }
+
+    void step() {
+        elapsed += tickLength;
+        if (!hasReached(elapsed, 0ms)) return;
+        if (!std::exchange(hasStarted, true)) {
+            if (!tell(params.onStart)) return;
+            layTracks();
+        }
+
+        const bool isPassOver = hasReached(elapsed, params.time);
+        const double progress = isPassOver ? 1 : params.easing(elapsed.count(), params.time.count(), 0, 1);
+        for (const Track& track : tracks) {
+            track.set(**target, isPassOver ? track.to : track.from + (track.to - track.from) * progress);
+        }
+        if (tell(params.onUpdate, progress) && isPassOver) endPass();
+    }
+
+    void endPass() {
+        if (params.iterations == 1) {
+            owner.reset();
+            tell(params.onComplete);
+            return;
+        }
+        if (params.iterations > 1) --params.iterations;
+        elapsed -= params.time;
+        tell(params.onRepeat);
+    }
+};
+
+Tween tweenTo(const Owner& owner, Weak<DisplayObject> target, TweenParams params) {
+    return runtime().tweens().add(
+        std::make_shared<detail::TweenState>(owner.lifetime(), std::move(target), std::move(params)));
+}
+
+Tween tweenFrom(const Owner& owner, Weak<DisplayObject> target, TweenParams params) {
+    for (const TweenedProperty& property : tweenedProperties) {
+        if (auto& value = params.*property.goal; value && target) {
+            const double current = property.get(*target);
+            property.set(*target, params.delta ? current + *value : *value);
+            value = current;
+        }
+    }
+    params.delta = false;
+    return tweenTo(owner, std::move(target), std::move(params));
+}
+
+Tween tweenValue(const Owner& owner, TweenParams params) {
+    return runtime().tweens().add(
+        std::make_shared<detail::TweenState>(owner.lifetime(), std::nullopt, std::move(params)));
+}
+
+void cancelTweensOf(const DisplayObject& target) { runtime().tweens().cancelAllOf(target); }
+
+void Tween::cancel() const {
+    if (const auto tween = state_.lock(); tween && tween->isLive()) {
+        tween->owner.reset();
+        if (tween->params.onCancel) tween->params.onCancel();
+    }
+}
+
+void Tween::pause() const {
+    if (const auto tween = state_.lock()) tween->isPaused = true;
+}
+
+void Tween::resume() const {
+    if (const auto tween = state_.lock()) tween->isPaused = false;
+}
+
+Tween::operator bool() const {
+    const auto tween = state_.lock();
+    return tween && tween->isLive();
+}
+
+TweenList::~TweenList() {
+    // What the callbacks captured may cancel tweens as it is destroyed.
+    for (const auto& tween : tweens_) tween->owner.reset();
+}
+
+Tween TweenList::add(std::shared_ptr<detail::TweenState> tween) {
+    return Tween(tweens_.emplace_back(std::move(tween)));
+}
+
+void TweenList::step() {
+    const std::int64_t frame = runtime().frame();
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        detail::TweenState& tween = *tweens_[i];
+        if (tween.isLive() && !tween.isPaused && tween.bornInFrame < frame) guarded([&] { tween.step(); });
+    }
+
+    std::vector<std::shared_ptr<detail::TweenState>> ended;
+    for (auto& tween : tweens_) {
+        if (!tween->isLive()) ended.push_back(std::move(tween));
+    }
+    std::erase(tweens_, nullptr);
+}
+
+void TweenList::cancelAllOf(const DisplayObject& target) {
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        if (tweens_[i]->target && tweens_[i]->target->get() == &target) Tween(tweens_[i]).cancel();
+    }
+}
+
+std::size_t TweenList::count() const {
+    return static_cast<std::size_t>(std::ranges::count_if(tweens_, &detail::TweenState::isLive));
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/time/Tween.hpp"
+
+namespace engine {
+
+/// The runtime's tweens, oldest first, so that of two that set one value the newer wins.
+class TweenList {
+public:
+    ~TweenList();
+
+    Tween add(std::shared_ptr<detail::TweenState> tween);
+    /// Advances by one tick every tween that was started before this tick.
+    void step();
+    void cancelAllOf(const DisplayObject& target);
+    /// How many tweens are running, waiting or paused.
+    std::size_t count() const;
+
+private:
+    std::vector<std::shared_ptr<detail::TweenState>> tweens_;
+};
+
+}  // namespace engine

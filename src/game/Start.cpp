@@ -1,0 +1,7 @@
+#include "game/Start.hpp"
+
+namespace mellotop {
+
+void start() {}
+
+}  // namespace mellotop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 
@@ -33,6 +34,12 @@ struct Bounds {
         return {center.x - size.width / 2, center.y - size.height / 2, center.x + size.width / 2,
                 center.y + size.height / 2};
     }
+    /// The smallest rectangle that holds the points, of which there is at least one.
+    static constexpr Bounds of(std::span<const Point> points) {
+        Bounds all = around(points.front(), {});
+        for (const Point point : points) all = all.united(around(point, {}));
+        return all;
+    }
 
     constexpr double width() const { return xMax - xMin; }
     constexpr double height() const { return yMax - yMin; }
@@ -49,6 +56,11 @@ struct Bounds {
     constexpr Bounds united(const Bounds& other) const {
         return {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
                 std::max(yMax, other.yMax)};
+    }
+    /// What both cover; its width or height is negative if they lie apart.
+    constexpr Bounds intersected(const Bounds& other) const {
+        return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+                std::min(yMax, other.yMax)};
     }
 
     bool operator==(const Bounds&) const = default;

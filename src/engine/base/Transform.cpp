@@ -16,6 +16,12 @@ Transform Transform::placing(Point position, Point scale, double degrees, Point 
     return result;
 }
 
+Transform Transform::mapping(const Bounds& from, const Bounds& to) {
+    const auto ratio = [](double wanted, double given) { return given == 0 ? 0 : wanted / given; };
+    const Point scale{ratio(to.width(), from.width()), ratio(to.height(), from.height())};
+    return placing({to.xMin, to.yMin}, scale, 0, {from.xMin, from.yMin});
+}
+
 Bounds Transform::apply(const Bounds& bounds) const {
     const Size reach{std::abs(a) * bounds.width() + std::abs(c) * bounds.height(),
                      std::abs(b) * bounds.width() + std::abs(d) * bounds.height()};

@@ -10,6 +10,9 @@ struct Transform {
 
     /// Scales about `pivot`, turns clockwise by `degrees` about it and moves it to `position`.
     static Transform placing(Point position, Point scale, double degrees, Point pivot = {});
+    static Transform moving(Point offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
+    /// Stretches and moves one rectangle onto another.
+    static Transform mapping(const Bounds& from, const Bounds& to);
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the mapped corners.

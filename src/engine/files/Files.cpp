@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/Runtime.hpp"
+#include "engine/files/BackgroundWrites.hpp"
 
 namespace engine {
 namespace {
@@ -31,7 +32,9 @@ std::optional<fs::path> locate(std::string_view name, Directory directory) {
     const std::string& root = directory == Directory::resources   ? options.resourcesFolder
                               : directory == Directory::documents ? options.documentsFolder
                                                                   : options.temporaryFolder;
-    return root.empty() ? std::nullopt : std::optional(root / relative);
+    if (root.empty()) return std::nullopt;
+    if (auto* writes = findModule<BackgroundWrites>()) writes->await(root / relative);
+    return root / relative;
 }
 
 std::optional<fs::path> locateWritable(std::string_view name, Directory directory) {

@@ -2,9 +2,17 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"
+#include "engine/display/Mask.hpp"
 #include "engine/display/Stage.hpp"
 
 namespace engine {
+namespace {
+
+bool isRevealed(const Mask& mask, const Transform& placement, Point local) {
+    return placement.isInvertible() && mask.reveals(placement.inverse().apply(local));
+}
+
+}  // namespace
 
 DisplayObject::DisplayObject() : ticket_(runtime().objectCensus().enrol()) {}
 
@@ -91,6 +99,7 @@ void DisplayObject::hitTest(Point inParent, std::vector<Ref<DisplayObject>>& hit
     const Transform map = transform();
     if (!map.isInvertible()) return;
     const Point local = map.inverse().apply(inParent);
+    if (mask && isHitTestMasked && !isRevealed(*mask, maskTransform(), local)) return;
     collectHits(local, hits);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/display/Group.hpp"
 
 #include "engine/base/Error.hpp"
+#include "engine/render/DrawContext.hpp"
 
 namespace engine {
 
@@ -42,7 +43,9 @@ std::vector<Ref<DisplayObject>> Group::children() const {
     return children_;
 }
 
-void Group::draw(DrawContext&) const {}
+void Group::draw(DrawContext& context) const {
+    forEachChild([&](const DisplayObject& child) { context.draw(child); });
+}
 
 void Group::moveAnchorTo(ReferencePoint point) {
     setAnchor(point);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/DrawMode.hpp"
+
+namespace engine {
+
+class GlBackend;
+
+/// Turns the display into pixels. OpenGL starts only when the first pixel is asked for.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the stage into the window's back buffer and says so, unless it looks as it did the last time.
+    bool drawFrame();
+    /// Makes the next frame be drawn in any case, for the window has lost its picture.
+    void invalidate() { isStale_ = true; }
+
+    /// What the screen shows now, bars included.
+    Bitmap captureScreen();
+    /// An object by itself as it lies on the screen, and clipped to that; nothing if no part of it is on the screen.
+    std::optional<Bitmap> capture(const DisplayObject& object);
+    /// Paints a texture's waiting coats now, which frees what they hold.
+    void dry(Texture& texture);
+
+    DrawMode drawMode() const { return drawMode_; }
+    void setDrawMode(DrawMode mode);
+    /// The draw calls made so far.
+    long drawCalls() const;
+
+private:
+    GlBackend& backend();
+
+    std::unique_ptr<GlBackend> backend_;
+    DrawList shown_;
+    DrawList next_;  // Kept for its capacity.
+    DrawMode drawMode_ = DrawMode::normal;
+    bool isStale_ = true;
+};
+
+}  // namespace engine

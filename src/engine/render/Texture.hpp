@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Census.hpp"
+#include "engine/render/Bitmap.hpp"
+#include "engine/render/DrawList.hpp"
+
+namespace engine {
+
+class GlTexture;
+
+/// A picture to draw with. Nothing is decoded, painted or uploaded before somebody looks at it. Made by `Textures`.
+class Texture {
+public:
+    using Source = std::function<Bitmap()>;
+
+    /// No side of a texture that the engine makes itself is longer; every card of the last decade can hold that.
+    static constexpr double longestSide = 4096;
+
+    /// `fine` is for paint so faint that eight bits a channel would round it to the wrong colour.
+    enum class Precision { normal, fine };
+
+    /// Something to paint: a draw list, and the point of it that falls on the texture's top left corner.
+    struct Coat {
+        DrawList list;
+        Point origin;
+    };
+
+    /// A texture whose pixels come from `source`.
+    Texture(PixelSize size, Source source) : size_(size), source_(std::move(source)) {}
+    /// A transparent texture to paint on.
+    Texture(PixelSize size, Precision precision) : size_(size), precision_(precision) {}
+
+    PixelSize size() const { return size_; }
+    std::size_t bytes() const { return size_.area() * (precision_ == Precision::fine ? 8 : 4); }
+    /// Changes whenever the picture does.
+    unsigned revision() const { return revision_; }
+
+    /// How many coats wait for somebody to look.
+    std::size_t wetCoats() const { return coats_.size(); }
+
+    /// Paints over what the texture shows.
+    void paint(Coat coat) {
+        coats_.push_back(std::move(coat));
+        ++revision_;
+    }
+
+    /// Makes the texture transparent.
+    void clear() {
+        coats_.clear();
+        needsClearing_ = true;
+        ++revision_;
+    }
+
+private:
+    friend class GlBackend;
+    friend class Textures;
+
+    PixelSize size_;
+    Precision precision_ = Precision::normal;
+    Source source_;
+    std::vector<Coat> coats_;
+    bool needsClearing_ = true;
+    unsigned revision_ = 0;
+    std::shared_ptr<GlTexture> uploaded_;
+    Census::Ticket ticket_;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/Textures.hpp"
+
+#include <algorithm>
+#include <array>
+#include <future>
+
+#include "engine/Runtime.hpp"
+#include "engine/base/Console.hpp"
+#include "engine/files/Files.hpp"
+
+namespace engine {
+namespace {
+
+struct ImageSuffix {
+    std::string_view text;
+    double pixelsPerPoint;
+    double fromScale;
+};
+
+constexpr std::array<ImageSuffix, 3> sharpestFirst{{{"-ipadhd", 4, 4}, {"-ipad", 2, 1.5}, {"", 1, 0}}};
+
+}  // namespace
+
+std::optional<Textures::Variant> Textures::find(std::string_view name, Directory directory) {
+    const std::size_t dot = std::min(name.rfind('.'), name.size());
+    std::optional<Variant> best;
+    for (const auto& [suffix, pixelsPerPoint, fromScale] : sharpestFirst) {
+        if (directory != Directory::resources && !suffix.empty()) continue;
+        const std::string file = fmt::format("{}{}{}", name.substr(0, dot), suffix, name.substr(dot));
+        if (!files().exists(file, directory)) continue;
+        best = Variant{*files().pathFor(file, directory), pixelsPerPoint};
+        if (viewport().pixelsPerPoint() >= fromScale) break;
+    }
+    return best;
+}
+
+Picture Textures::load(std::string_view name, Directory directory) {
+    const bool isShared = directory == Directory::resources;
+    if (const auto known = resources_.find(name); isShared && known != resources_.end()) {
+        if (auto texture = known->second.texture.lock()) return {std::move(texture), known->second.size};
+    }
+
+    const auto variant = find(name, directory);
+    const auto texture = variant ? open(variant->path, directory) : nullptr;
+    if (!texture) {
+        print("WARNING : Textures : load - cannot load the picture {}", name);
+        return {};
+    }
+    const Size size{texture->size().width / variant->pixelsPerPoint, texture->size().height / variant->pixelsPerPoint};
+    if (isShared) resources_[std::string(name)] = {texture, size};
+    return {texture, size};
+}
+
+std::shared_ptr<Texture> Textures::open(const std::filesystem::path& path, Directory directory) {
+    // Only a resource is sure to be the same file by the time that it is drawn.
+    if (const auto size = directory == Directory::resources ? readPngSize(path) : std::nullopt) {
+        const auto policy = decodesAhead ? std::launch::async : std::launch::deferred;
+        const auto decoding =
+            std::make_shared<std::future<std::optional<Bitmap>>>(std::async(policy, readBitmap, path));
+        return create(*size, [decoding, path] {
+            auto bitmap = decoding->get();
+            if (!bitmap) print("WARNING : Textures : load - the picture {} is damaged", path.filename().string());
+            return std::move(bitmap).value_or(Bitmap({1, 1}));
+        });
+    }
+    auto bitmap = readBitmap(path);
+    if (!bitmap) return nullptr;
+    const PixelSize size = bitmap->size;
+    return create(size, [bitmap = std::move(*bitmap)]() mutable { return std::move(bitmap); });
+}
+
+std::shared_ptr<Texture> Textures::create(PixelSize size, Texture::Source source) {
+    return enrol(std::make_shared<Texture>(size, std::move(source)));
+}
+
+std::shared_ptr<Texture> Textures::createBlank(PixelSize size, Texture::Precision precision) {
+    return enrol(std::make_shared<Texture>(size, precision));
+}
+
+std::shared_ptr<Texture> Textures::enrol(std::shared_ptr<Texture> texture) {
+    texture->ticket_ = runtime().textureCensus().enrol();
+    std::erase_if(all_, [](const auto& known) { return known.expired(); });
+    all_.push_back(texture);
+    return texture;
+}
+
+std::size_t Textures::bytes() const {
+    std::size_t total = 0;
+    for (const auto& known : all_) {
+        if (const auto texture = known.lock()) total += texture->bytes();
+    }
+    return total;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/render/DrawMode.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/gl/GlProgram.hpp"
+#include "engine/render/gl/GlVertices.hpp"
+#include "engine/render/gl/GlWindow.hpp"
+
+namespace engine {
+
+/// Draws draw lists with OpenGL ES 2: in the open window's context or, if there is none, in one of its own.
+class GlBackend {
+public:
+    GlBackend();
+
+    /// Draws a list into the window's back buffer, clipped to `picture` and with black around it.
+    void drawToWindow(const DrawList& list, PixelSize window, const Bounds& picture, DrawMode mode);
+    /// Draws a list over `background`, clipped to `picture`, and reads the pixels back.
+    Bitmap drawToBitmap(const DrawList& list, PixelSize size, const Bounds& picture, Color background, DrawMode mode);
+    /// Brings the card's copy of a texture up to date.
+    void prepare(Texture& texture);
+
+    /// The draw calls made so far.
+    long drawCalls() const { return drawCalls_; }
+
+private:
+    /// Where the pixels of a list go.
+    struct Target {
+        PixelSize size;
+        Point origin;
+        Bounds clip;
+        bool isWindow = false;  ///< A window's rows count from the bottom; we keep a texture's top row first.
+    };
+
+    void prepare(const DrawList& list);
+    void draw(const DrawList& list, const Target& target, DrawMode mode);
+    void drawBatches(const DrawList& list, const Target& target, bool asLines);
+    void select(const DrawBatch& batch, const Transform& toClipSpace);
+    static bool clipTo(const DrawBatch& batch, const Target& target);
+
+    std::optional<GlWindow> offscreen_;
+    std::shared_ptr<void> context_ = std::make_shared<char>();
+    std::map<GlProgram::Variant, GlProgram> programs_;
+    GlVertices vertices_;
+    long drawCalls_ = 0;
+};
+
+}  // namespace engine

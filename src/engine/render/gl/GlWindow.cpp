@@ -1,0 +1,80 @@
+#include "engine/render/gl/GlWindow.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/base/Error.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int titleBarAllowance = 40;
+
+PixelSize fittedToDisplay(PixelSize size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h <= titleBarAllowance) return size;
+    if (size.width <= room.w && size.height <= room.h - titleBarAllowance) return size;
+    const double scale = std::min(1.0 * room.w / size.width, 1.0 * (room.h - titleBarAllowance) / size.height);
+    return {std::max(1, static_cast<int>(size.width * scale)), std::max(1, static_cast<int>(size.height * scale))};
+}
+
+/// With no display to be found SDL settles for a driver that shows nothing. That will do only if it was asked for.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const Options& options) {
+    try {
+        open(options);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+GlWindow::~GlWindow() { close(); }
+
+void GlWindow::open(const Options& options) {
+    // Signals stay the program's own business.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const int status = SDL_VideoInit(options.offscreen ? "offscreen" : nullptr);
+    expect(status == 0, "cannot open a display: {}", SDL_GetError());
+    expect(options.offscreen || !fellBackToNoDisplay(), "cannot open a display: neither X11 nor Wayland answers");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const PixelSize size = options.offscreen ? options.size : fittedToDisplay(options.size);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, flags);
+    if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
+    expect(context_, "cannot start OpenGL ES 2: {}", SDL_GetError());
+}
+
+void GlWindow::close() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_VideoQuit();
+}
+
+bool GlWindow::anyIsOpen() { return SDL_GetCurrentVideoDriver() != nullptr && SDL_GL_GetCurrentContext() != nullptr; }
+
+PixelSize GlWindow::pixelSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void GlWindow::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine

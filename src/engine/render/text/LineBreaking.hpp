@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Splits UTF-8 text at its line feeds and, where a line would not fit, between words; a word too long for a line of
+/// its own is split between characters. There is always at least one line.
+std::vector<std::string> breakLines(std::string_view text, const std::function<bool(const std::string&)>& fits);
+
+}  // namespace engine

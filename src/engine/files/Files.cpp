@@ -177,6 +177,14 @@ std::optional<FileError> Files::rename(std::string_view from, std::string_view t
     return folder.finish();
 }
 
+std::optional<FileError> Files::replace(std::string_view name, Directory directory, std::string_view bytes) const {
+    const std::string sideFile = std::string(name) + "-new";
+    auto error = write(sideFile, directory, bytes);
+    if (!error) error = rename(sideFile, name, directory);
+    if (error) remove(sideFile, directory);
+    return error;
+}
+
 std::optional<FileError> Files::remove(std::string_view name, Directory directory) const {
     const auto path = locateWritable(name, directory);
     FileCalls file(*this, path);

@@ -51,6 +51,9 @@ public:
     /// Moves a file over another in one step, and returns once the folder is on the disk.
     [[nodiscard]] std::optional<FileError> rename(std::string_view from, std::string_view to,
                                                   Directory directory) const;
+    /// Writes a side file and renames it, so that after a failure or a crash the file is the old one or the new one.
+    [[nodiscard]] std::optional<FileError> replace(std::string_view name, Directory directory,
+                                                   std::string_view bytes) const;
     std::optional<FileError> remove(std::string_view name, Directory directory) const;
 
     /// Asked before each system call; an error number other than 0 fails that call. Tests fail each in turn with it.

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "engine/net/Http.hpp"
+#include "support/engine/FakeNative.hpp"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -35,6 +38,7 @@ void EngineTest::restart() {
     runtime_ = std::make_unique<Runtime>(options);
     runtime_->addEventListener<UnhandledErrorEvent>(
         *this, [this](const UnhandledErrorEvent& event) { errors_.push_back(event.errorMessage); });
+    provide<Native, FakeNative>();
     launch();
 }
 
@@ -54,6 +58,13 @@ void EngineTest::tick(int count) {
 
 void EngineTest::advance(Millis time) {
     for (int ticks = 0; !hasReached(ticks * tickLength, time); ++ticks) tick();
+}
+
+void EngineTest::awaitHttp() {
+    while (http().pendingCount() > 0 && !runtime_->isSuspended()) {
+        http().waitForTransfers();
+        tick();
+    }
 }
 
 void EngineTest::touch(TouchPhase phase, Point at, Input::Finger finger) {

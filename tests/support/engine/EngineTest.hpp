@@ -14,6 +14,7 @@
 namespace engine {
 
 /// A runtime on a virtual clock, over folders of its own. An unhandled error fails the test unless it is taken.
+/// Its device is `fakeNative()`, and its audio is silent.
 class EngineTest : public testing::Test, public Owner {
 protected:
     EngineTest();
@@ -32,6 +33,8 @@ protected:
     void tick(int count = 1);
     /// Ticks until at least that much engine time has passed.
     void advance(Millis time);
+    /// Ticks until every web request is answered, also those that the answers start.
+    void awaitHttp();
 
     /// Each of these reports one step of a finger and ticks once.
     void touchDown(Point at, Input::Finger finger = 0) { touch(TouchPhase::began, at, finger); }

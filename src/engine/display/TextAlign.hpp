@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class TextAlign { left, center, right };
+
+}  // namespace engine

@@ -4,13 +4,12 @@
 
 #include "engine/display/Colorable.hpp"
 #include "engine/display/DisplayObject.hpp"
+#include "engine/display/TextAlign.hpp"
 
 namespace engine {
 
 class Font;
 class Texture;
-
-enum class TextAlign { left, center, right };
 
 struct TextParams {
     std::string text;  ///< UTF-8; a line feed starts a new line.

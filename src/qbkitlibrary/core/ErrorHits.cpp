@@ -1,0 +1,15 @@
+#include "qbkitlibrary/core/ErrorHits.hpp"
+
+#include "qbkitlibrary/core/Prelude.hpp"
+
+namespace qb {
+
+void sendErrorHit(const std::string& text) {
+    if (const auto* hits = findModule<ErrorHits>(); hits && hits->hook) {
+        hits->hook(text);
+    } else {
+        print("{}", text);
+    }
+}
+
+}  // namespace qb

@@ -1,0 +1,97 @@
+#include "qbkitlibrary/QBLibrary.hpp"
+
+#include "engine/scenes/SceneManager.hpp"
+#include "qbkitlibrary/core/Config.hpp"
+#include "qbkitlibrary/core/Platform.hpp"
+#include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/core/math/RandomDraws.hpp"
+#include "qbkitlibrary/core/modules/QBRequire.hpp"
+#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+
+namespace qb {
+namespace {
+
+/// Builds a module and puts it under its path. A failure is reported, and the start-up goes on without the module.
+template <class Module>
+void loadModule(std::string_view name) {
+    const std::string path = configQB().libPath + std::string(name);
+    auto& loader = require<QBRequire>();
+    loader.define<Module>(path);
+    loader.load<Module>(path);
+}
+
+/// The start-up is itself a module, so that it runs once. An entry that calls its module needs it: its failure ends
+/// the start-up.
+struct LibraryStartUp {
+    LibraryStartUp() {
+        startFoundation();
+        startDisplayToolkit();
+        startServices();
+        startLastModules();
+    }
+
+    static void startFoundation() {
+        // A run that was given a seed, such as a test or a replay, must stay repeatable.
+        if (runtime().options().seed == 0) setRandomSeed();
+        loadModule<QBScreenDimensions>("QBScreenDimensions");
+        loadModule<Platform>("QBDevices");
+        loadModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));
+    }
+
+    static void startDisplayToolkit() {
+        // To come: QBLoadingScreen
+
+        // To come: WPDisplayWrapper, on Windows Phone
+
+        // To come: QBStyle, with QBI18n, QBTableToDisk and QBAnalytics
+
+        loadModule<QBPausableTimer>("QBPausableTimer");
+
+        // To come: QBUI
+    }
+
+    static void startServices() {
+        // To come: QBAnalytics initCollectingHits
+
+        // To come: QBSettingsFile
+
+        // To come: QBVersion init
+
+        // To come: QBLogger
+
+        // To come: QBRating
+
+        // To come: QBMoreGames
+
+        // To come: QBAds
+
+        // To come: QBAudio
+
+        // To come: QBRegister register
+
+        // To come: QBCredits
+    }
+
+    static void startLastModules() {
+        // To come: QBDebug
+
+        // To come: QBBackKeyListeners
+
+        loadModule<QBNotification>("QBNotification");
+
+        // To come: QBLocalNotifications
+
+        // To come: QBActivityIndicator replaceNative
+
+        // To come: QBBitmapText overwriteDisplayNewText, on Windows Phone
+
+        // To come: QBVersionChecker
+    }
+};
+
+}  // namespace
+
+void QBLibrary::start() { require<LibraryStartUp>(); }
+
+}  // namespace qb

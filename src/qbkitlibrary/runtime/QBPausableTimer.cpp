@@ -1,0 +1,126 @@
+#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+
+#include <algorithm>
+
+namespace qb {
+
+/// Kept in memory by the engine timer behind it, which therefore repeats until the end and is parked during a pause.
+struct PausableTimer::State : std::enable_shared_from_this<State> {
+    Weak<const Owner> owner;  // Reset when the timer ends.
+    const double* speed = nullptr;
+    Millis duration{};
+    std::function<void()> callback;
+    std::function<void()> onEnd;
+    int count = 1;
+    int counter = 0;
+    Millis remainingTime{};  // At speed 1.
+    Millis intervalStartTime{};
+    Timer engineTimer;
+    bool paused = false;
+    bool isFinishingInterval = false;
+
+    void schedule(Millis interval) {
+        engineTimer.cancel();
+        engineTimer = performWithDelay(
+            *owner, interval * *speed, [self = shared_from_this()] { self->tick(); }, Timer::forever);
+        intervalStartTime = now();
+    }
+
+    void end() {
+        owner = nullptr;
+        engineTimer.cancel();
+    }
+
+    // The books are done first, so that the callback may pause, cancel or throw.
+    void tick() {
+        const Weak<const Owner> caller = owner;
+        const bool isLast = ++counter == count;
+        remainingTime = duration;
+        intervalStartTime = now();
+        if (isLast) {
+            end();
+        } else if (std::exchange(isFinishingInterval, false)) {
+            schedule(duration);
+        }
+        if (callback) callback();
+        if (isLast && caller && onEnd) onEnd();
+    }
+};
+
+void PausableTimer::pause() const {
+    const auto timer = state_.lock();
+    if (!timer || !timer->owner || std::exchange(timer->paused, true)) return;
+    timer->engineTimer.pause();
+    timer->remainingTime =
+        std::max(timer->remainingTime - (now() - timer->intervalStartTime) / *timer->speed, Millis{});
+}
+
+void PausableTimer::resume() const {
+    const auto timer = state_.lock();
+    if (!timer || !timer->owner || !std::exchange(timer->paused, false)) return;
+    timer->isFinishingInterval = true;
+    timer->schedule(timer->remainingTime);
+}
+
+void PausableTimer::cancel() const {
+    if (const auto timer = state_.lock()) timer->end();
+}
+
+bool PausableTimer::isPaused() const {
+    const auto timer = state_.lock();
+    return timer && timer->owner && timer->paused;
+}
+
+int PausableTimer::counter() const {
+    const auto timer = state_.lock();
+    return timer ? timer->counter : 0;
+}
+
+PausableTimer::operator bool() const {
+    const auto timer = state_.lock();
+    return timer && timer->owner;
+}
+
+void TimerList::add(const PausableTimer& timer) {
+    if (timers_.size() >= sweepAt_) {
+        std::erase_if(timers_, [](const PausableTimer& listed) { return !listed; });
+        sweepAt_ = 2 * timers_.size() + 64;
+    }
+    timers_.push_back(timer);
+}
+
+std::vector<PausableTimer> TimerList::pending() const {
+    auto timers = timers_;
+    std::erase_if(timers, [](const PausableTimer& listed) { return !listed; });
+    return timers;
+}
+
+PausableTimer QBPausableTimer::newTimer(const Owner& owner, Millis duration, std::function<void()> callback, int count,
+                                        Params params) {
+    const auto state = std::make_shared<PausableTimer::State>();
+    state->owner = &owner;
+    state->speed = &speed;
+    state->duration = state->remainingTime = duration;
+    state->callback = std::move(callback);
+    state->onEnd = std::move(params.onEnd);
+    state->count = count;
+    state->schedule(duration);
+
+    const PausableTimer timer(state);
+    allTimers_.add(timer);
+    return timer;
+}
+
+void QBPausableTimer::pauseAllTimers() {
+    for (const auto& timer : allTimers_.pending()) timer.pause();
+}
+
+void QBPausableTimer::resumeAllTimers() {
+    for (const auto& timer : allTimers_.pending()) timer.resume();
+}
+
+void QBPausableTimer::cancelAllTimers() {
+    for (const auto& timer : allTimers_.pending()) timer.cancel();
+}
+
+}  // namespace qb

@@ -1,0 +1,52 @@
+#include "qbkitlibrary/runtime/QBTimer.hpp"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+struct ListedTimers : TimerList {};
+
+}  // namespace
+
+PausableTimer QBTimer::performWithDelay(const Owner& owner, Millis delay, std::function<void()> callback, int repeats,
+                                        Listed add) {
+    const auto timer = require<QBPausableTimer>().newTimer(owner, delay, std::move(callback), repeats);
+    if (add == Listed::yes) require<ListedTimers>().add(timer);
+    return timer;
+}
+
+void QBTimer::cancelAll() { std::ranges::for_each(timerArray(), &PausableTimer::cancel); }
+
+std::vector<PausableTimer> QBTimer::timerArray() { return require<ListedTimers>().pending(); }
+
+void TimerControls::startTimer(const ControlId& id, Millis delay, std::function<void()> callback, int repeats) {
+    for (const auto& earlier : timers_.find(id)) {
+        if (!earlier.isPaused()) earlier.cancel();
+    }
+    timers_.add(id, QBTimer::performWithDelay(*this, delay, std::move(callback), repeats));
+}
+
+int TimerControls::startTimer(Millis delay, std::function<void()> callback, int repeats) {
+    const int position = timers_.nextPosition();
+    startTimer(position, delay, std::move(callback), repeats);
+    return position;
+}
+
+void TimerControls::pauseTimer(const ControlId& id) { std::ranges::for_each(timers_.find(id), &PausableTimer::pause); }
+
+void TimerControls::resumeTimer(const ControlId& id) {
+    std::ranges::for_each(timers_.find(id), &PausableTimer::resume);
+}
+
+void TimerControls::stopTimer(const ControlId& id) { std::ranges::for_each(timers_.find(id), &PausableTimer::cancel); }
+
+bool TimerControls::hasTimer(const ControlId& id) const {
+    return std::ranges::any_of(timers_.find(id), &PausableTimer::operator bool);
+}
+
+void TimerControls::pauseAllTimers() { std::ranges::for_each(timers_.all(), &PausableTimer::pause); }
+void TimerControls::resumeAllTimers() { std::ranges::for_each(timers_.all(), &PausableTimer::resume); }
+void TimerControls::stopAllTimers() { std::ranges::for_each(timers_.all(), &PausableTimer::cancel); }
+
+}  // namespace qb

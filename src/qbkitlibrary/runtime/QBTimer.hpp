@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "qbkitlibrary/runtime/ControlSlots.hpp"
+#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+
+namespace qb {
+
+/// The delayed call of the library and the game: use it in place of the engine's own.
+namespace QBTimer {
+
+/// Whether `cancelAll` reaches a timer.
+enum class Listed { no, yes };
+
+/// Calls back `repeats` times (`Timer::forever`: until cancelled), `delay` apart, while `owner` exists.
+PausableTimer performWithDelay(const Owner& owner, Millis delay, std::function<void()> callback, int repeats = 1,
+                               Listed add = Listed::yes);
+
+/// Cancels every listed timer.
+void cancelAll();
+
+/// The listed timers that have not ended, oldest first.
+std::vector<PausableTimer> timerArray();
+
+}  // namespace QBTimer
+
+/// Gives an object named and numbered timers, which end with it.
+class TimerControls : public virtual Owner {
+public:
+    /// Starts a timer in place of the one that is running under the id.
+    void startTimer(const ControlId& id, Millis delay, std::function<void()> callback, int repeats = 1);
+    /// Starts a timer under the next free position, and returns that.
+    int startTimer(Millis delay, std::function<void()> callback, int repeats = 1);
+
+    void pauseTimer(const ControlId& id);
+    void resumeTimer(const ControlId& id);
+    void stopTimer(const ControlId& id);
+    /// Whether a timer is running or paused under the id.
+    bool hasTimer(const ControlId& id) const;
+
+    void pauseAllTimers();
+    void resumeAllTimers();
+    void stopAllTimers();
+
+private:
+    ControlSlots<PausableTimer> timers_;
+};
+
+}  // namespace qb

@@ -1,0 +1,109 @@
+#include "qbkitlibrary/runtime/QBTransitionImproved.hpp"
+
+#include <algorithm>
+
+#include "qbkitlibrary/runtime/RunningTransition.hpp"
+
+namespace qb {
+namespace {
+
+/// Every tween, oldest first, so that of two that set one value the newer wins.
+class TransitionStack : public Owner {
+public:
+    TransitionStack() {
+        runtime().addEventListener<EnterFrameEvent>(*this, [this](const auto& event) { enterFrame(event.time); });
+    }
+
+    TransitionHandle add(const Owner& owner, TransitionTarget target, TransitionParams&& params) {
+        transitions_.push_back(std::make_shared<RunningTransition>(owner, std::move(target), std::move(params)));
+        return TransitionHandle(transitions_.back());
+    }
+
+    void applyNewestFirst(void (TransitionHandle::*action)() const) const {
+        // A callback may append, but only the frame takes tweens out.
+        for (std::size_t index = transitions_.size(); index-- > 0;) (TransitionHandle(transitions_[index]).*action)();
+    }
+
+    std::size_t count() const {
+        return transitions_.size() - std::ranges::count_if(transitions_, &RunningTransition::hasEnded);
+    }
+
+private:
+    void enterFrame(Millis time) {
+        bool hasAnyEnded = false;
+        for (std::size_t index = 0, count = transitions_.size(); index < count; ++index) {
+            RunningTransition& transition = *transitions_[index];
+            if (!transition.hasEnded()) transition.enterFrame(time);
+            hasAnyEnded |= transition.hasEnded();
+        }
+        if (hasAnyEnded) dropEnded();
+    }
+
+    void dropEnded() {
+        // Destroyed only once the list is whole again: what a tween's callbacks captured may start tweens as it goes.
+        std::vector<std::shared_ptr<RunningTransition>> ended;
+        for (auto& transition : transitions_) {
+            if (transition->hasEnded()) ended.push_back(std::move(transition));
+        }
+        std::erase(transitions_, nullptr);
+    }
+
+    std::vector<std::shared_ptr<RunningTransition>> transitions_;
+};
+
+TransitionHandle startTowards(const Owner& owner, TransitionTarget target, TransitionParams&& params) {
+    return require<TransitionStack>().add(owner, std::move(target), std::move(params));
+}
+
+TransitionHandle startBackFrom(const Owner& owner, TransitionTarget target, TransitionParams&& params) {
+    for (const auto& property : target.properties()) {
+        auto& value = params.*property.goal;
+        if (const auto current = value && !target.isMissing() ? property.get(target) : std::nullopt) {
+            property.set(target, params.delta ? *current + *value : *value);
+            value = params.delta ? -*value : *current;
+        }
+    }
+    return startTowards(owner, std::move(target), std::move(params));
+}
+
+}  // namespace
+
+void TransitionHandle::cancel() const {
+    if (const auto transition = transition_.lock()) transition->cancel();
+}
+
+void TransitionHandle::pause() const {
+    if (const auto transition = transition_.lock()) transition->isActive = false;
+}
+
+void TransitionHandle::resume() const {
+    if (const auto transition = transition_.lock()) transition->isActive = true;
+}
+
+void TransitionHandle::setTimeScale(double timeScale) const {
+    if (const auto transition = transition_.lock()) transition->timeScale = timeScale;
+}
+
+TransitionHandle::operator bool() const {
+    const auto transition = transition_.lock();
+    return transition && !transition->hasEnded();
+}
+
+namespace QBTransitionImproved {
+
+TransitionHandle to(const Owner& owner, Weak<DisplayObject> target, TransitionParams params) {
+    return startTowards(owner, TransitionTarget(target), std::move(params));
+}
+
+TransitionHandle from(const Owner& owner, Weak<DisplayObject> target, TransitionParams params) {
+    return startBackFrom(owner, TransitionTarget(target), std::move(params));
+}
+
+void cancelAll() { require<TransitionStack>().applyNewestFirst(&TransitionHandle::cancel); }
+void pauseAll() { require<TransitionStack>().applyNewestFirst(&TransitionHandle::pause); }
+void resumeAll() { require<TransitionStack>().applyNewestFirst(&TransitionHandle::resume); }
+
+std::size_t count() { return require<TransitionStack>().count(); }
+
+}  // namespace QBTransitionImproved
+}  // namespace qb

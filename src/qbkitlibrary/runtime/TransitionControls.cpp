@@ -1,0 +1,108 @@
+#include "qbkitlibrary/runtime/TransitionControls.hpp"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+template <class... Args>
+void tieCallbackTo(const Owner& owner, std::function<void(Args...)>& callback) {
+    if (!callback) return;
+    callback = [lifetime = owner.lifetime(), inner = std::move(callback)](Args... args) {
+        if (!lifetime.expired()) inner(args...);
+    };
+}
+
+constexpr auto pauseHandle = [](const auto& handle) { handle.pause(); };
+constexpr auto resumeHandle = [](const auto& handle) { handle.resume(); };
+constexpr auto cancelHandle = [](const auto& handle) { handle.cancel(); };
+
+}  // namespace
+
+void TransitionControls::addTransitionControls() {
+    transitions_ = {};
+    isImprovedInstalled_ = false;
+}
+
+void TransitionControls::addImprovedTransitionControls() {
+    qbtransitions_.emplace();
+    isImprovedInstalled_ = true;
+}
+
+ControlId TransitionControls::transitionTo(Weak<DisplayObject> target, TweenParams params,
+                                           std::optional<ControlId> id) {
+    return startEngineTween(tweenTo, std::move(target), std::move(params), std::move(id));
+}
+
+ControlId TransitionControls::transitionFrom(Weak<DisplayObject> target, TweenParams params,
+                                             std::optional<ControlId> id) {
+    return startEngineTween(tweenFrom, std::move(target), std::move(params), std::move(id));
+}
+
+ControlId TransitionControls::addTransitionHandle(const Tween& handle, std::optional<ControlId> id) {
+    const ControlId slot = claimEngineSlot(std::move(id));
+    transitions_.add(slot, handle);
+    return slot;
+}
+
+ControlId TransitionControls::startTransition(Weak<DisplayObject> target, TransitionParams params) {
+    return startTransition(QBTransitionImproved::to(*this, std::move(target), std::move(params)));
+}
+
+ControlId TransitionControls::startTransition(const ControlId& id, Weak<DisplayObject> target,
+                                              TransitionParams params) {
+    return startTransition(id, QBTransitionImproved::to(*this, std::move(target), std::move(params)));
+}
+
+ControlId TransitionControls::startTransition(const TransitionHandle& handle) {
+    return startTransition(improvedSlots().nextPosition(), handle);
+}
+
+ControlId TransitionControls::startTransition(const ControlId& id, const TransitionHandle& handle) {
+    // The new tween is in place before the old one's callbacks run, so a stop from there reaches it too.
+    const auto replaced = improvedSlots().find(id);
+    improvedSlots().add(id, handle);
+    ControlId slot = id;
+    std::ranges::for_each(replaced, cancelHandle);
+    return slot;
+}
+
+void TransitionControls::forInstalled(const std::optional<ControlId>& id, auto action) {
+    const auto apply = [&](const auto& slots) { std::ranges::for_each(id ? slots.find(*id) : slots.all(), action); };
+    isImprovedInstalled_ ? apply(*qbtransitions_) : apply(transitions_);
+}
+
+void TransitionControls::pauseTransition(const ControlId& id) { forInstalled(id, pauseHandle); }
+void TransitionControls::resumeTransition(const ControlId& id) { forInstalled(id, resumeHandle); }
+void TransitionControls::cancelTransition(const ControlId& id) { forInstalled(id, cancelHandle); }
+
+void TransitionControls::pauseAllTransitions() { forInstalled(std::nullopt, pauseHandle); }
+void TransitionControls::resumeAllTransitions() { forInstalled(std::nullopt, resumeHandle); }
+void TransitionControls::cancelAllTransitions() { forInstalled(std::nullopt, cancelHandle); }
+
+ControlId TransitionControls::startEngineTween(EngineStart start, Weak<DisplayObject> target, TweenParams params,
+                                               std::optional<ControlId> id) {
+    // The move belongs to the runtime and only its callbacks to this object: a step may be gone before the bowl that
+    // it sent sliding has arrived.
+    for (auto* callback : {&params.onStart, &params.onRepeat, &params.onCancel, &params.onComplete}) {
+        tieCallbackTo(*this, *callback);
+    }
+    tieCallbackTo(*this, params.onUpdate);
+
+    const ControlId slot = claimEngineSlot(std::move(id));
+    transitions_.add(slot, start(runtime(), std::move(target), std::move(params)));
+    return slot;
+}
+
+ControlId TransitionControls::claimEngineSlot(std::optional<ControlId> id) {
+    if (!id) return transitions_.nextPosition();
+    std::ranges::for_each(transitions_.find(*id), cancelHandle);
+    return *id;
+}
+
+ControlSlots<TransitionHandle>& TransitionControls::improvedSlots() {
+    if (!qbtransitions_) addImprovedTransitionControls();
+    return *qbtransitions_;
+}
+
+}  // namespace qb

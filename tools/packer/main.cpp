@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "packer/packer.hpp"
+#include "packer/Packer.hpp"
 
 int main(int argc, char** argv) {
     packer::Options options{.jobs = std::thread::hardware_concurrency()};

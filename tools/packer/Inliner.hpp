@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "packer/geometry.hpp"
-#include "packer/svg_file.hpp"
+#include "packer/Geometry.hpp"
+#include "packer/SvgFile.hpp"
 
 namespace packer {
 

@@ -8,7 +8,7 @@
 
 #include <cairo.h>
 
-#include "packer/geometry.hpp"
+#include "packer/Geometry.hpp"
 
 namespace packer {
 

@@ -1,8 +1,8 @@
-#include "packer/inliner.hpp"
+#include "packer/Inliner.hpp"
 
 #include <set>
 
-#include "packer/error.hpp"
+#include "packer/Error.hpp"
 
 namespace packer {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "packer/bitmap.hpp"
-#include "packer/source.hpp"
+#include "packer/Bitmap.hpp"
+#include "packer/Source.hpp"
 
 namespace packer {
 

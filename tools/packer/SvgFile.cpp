@@ -1,4 +1,4 @@
-#include "packer/svg_file.hpp"
+#include "packer/SvgFile.hpp"
 
 #include <memory>
 #include <mutex>
@@ -6,7 +6,7 @@
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 
-#include "packer/error.hpp"
+#include "packer/Error.hpp"
 
 namespace packer {
 namespace {

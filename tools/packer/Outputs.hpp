@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "packer/bitmap.hpp"
-#include "packer/source.hpp"
+#include "packer/Bitmap.hpp"
+#include "packer/Source.hpp"
 
 namespace packer {
 

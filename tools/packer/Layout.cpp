@@ -1,4 +1,4 @@
-#include "packer/layout.hpp"
+#include "packer/Layout.hpp"
 
 #include <algorithm>
 #include <numeric>

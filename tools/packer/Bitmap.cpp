@@ -1,10 +1,10 @@
-#include "packer/bitmap.hpp"
+#include "packer/Bitmap.hpp"
 
 #include <algorithm>
 
 #include <librsvg/rsvg.h>
 
-#include "packer/error.hpp"
+#include "packer/Error.hpp"
 
 namespace packer {
 namespace {

@@ -1,4 +1,4 @@
-#include "packer/source.hpp"
+#include "packer/Source.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <fmt/ranges.h>
 #include <glib.h>
 
-#include "packer/error.hpp"
-#include "packer/inliner.hpp"
+#include "packer/Error.hpp"
+#include "packer/Inliner.hpp"
 
 namespace packer {
 namespace fs = std::filesystem;

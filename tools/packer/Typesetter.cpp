@@ -1,11 +1,11 @@
-#include "packer/typesetter.hpp"
+#include "packer/Typesetter.hpp"
 
 #include <array>
 #include <cmath>
 
 #include <cairo-ft.h>
 
-#include "packer/error.hpp"
+#include "packer/Error.hpp"
 
 namespace packer {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "packer/error.hpp"
+#include "packer/Error.hpp"
 
 namespace packer {
 

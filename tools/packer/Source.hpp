@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "packer/bitmap_font.hpp"
-#include "packer/geometry.hpp"
+#include "packer/BitmapFont.hpp"
+#include "packer/Geometry.hpp"
 
 namespace packer {
 

@@ -1,14 +1,14 @@
-#include "packer/outputs.hpp"
+#include "packer/Outputs.hpp"
 
 #include <algorithm>
 #include <array>
 
 #include <nlohmann/json.hpp>
 
-#include "packer/error.hpp"
-#include "packer/layout.hpp"
-#include "packer/parallel.hpp"
-#include "packer/text_file.hpp"
+#include "packer/Error.hpp"
+#include "packer/Layout.hpp"
+#include "packer/Parallel.hpp"
+#include "packer/TextFile.hpp"
 
 namespace packer {
 namespace fs = std::filesystem;

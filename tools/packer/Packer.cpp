@@ -1,13 +1,13 @@
-#include "packer/packer.hpp"
+#include "packer/Packer.hpp"
 
 #include <algorithm>
 #include <set>
 
-#include "packer/contact_sheet.hpp"
-#include "packer/error.hpp"
-#include "packer/manifest.hpp"
-#include "packer/outputs.hpp"
-#include "packer/parallel.hpp"
+#include "packer/ContactSheet.hpp"
+#include "packer/Error.hpp"
+#include "packer/Manifest.hpp"
+#include "packer/Outputs.hpp"
+#include "packer/Parallel.hpp"
 
 namespace packer {
 namespace fs = std::filesystem;

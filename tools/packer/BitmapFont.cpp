@@ -1,4 +1,4 @@
-#include "packer/bitmap_font.hpp"
+#include "packer/BitmapFont.hpp"
 
 #include <fstream>
 #include <vector>
@@ -7,11 +7,11 @@
 #include <glib.h>
 #include <nlohmann/json.hpp>
 
-#include "packer/bitmap.hpp"
-#include "packer/error.hpp"
-#include "packer/layout.hpp"
-#include "packer/text_file.hpp"
-#include "packer/typesetter.hpp"
+#include "packer/Bitmap.hpp"
+#include "packer/Error.hpp"
+#include "packer/Layout.hpp"
+#include "packer/TextFile.hpp"
+#include "packer/Typesetter.hpp"
 
 namespace packer {
 namespace {

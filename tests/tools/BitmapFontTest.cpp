@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "packer/bitmap.hpp"
-#include "packer/packer.hpp"
+#include "packer/Bitmap.hpp"
+#include "packer/Packer.hpp"
 
 namespace packer {
 namespace {

@@ -1,8 +1,8 @@
-#include "packer/manifest.hpp"
+#include "packer/Manifest.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "packer/text_file.hpp"
+#include "packer/TextFile.hpp"
 
 namespace packer {
 namespace {

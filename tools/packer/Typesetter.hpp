@@ -6,7 +6,7 @@
 #include <cairo.h>
 #include <hb.h>
 
-#include "packer/geometry.hpp"
+#include "packer/Geometry.hpp"
 
 namespace packer {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "packer/geometry.hpp"
+#include "packer/Geometry.hpp"
 
 namespace packer {
 

@@ -1,4 +1,4 @@
-#include "packer/contact_sheet.hpp"
+#include "packer/ContactSheet.hpp"
 
 #include <algorithm>
 

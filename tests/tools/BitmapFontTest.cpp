@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -6,13 +5,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "PackerFixture.hpp"
 #include "packer/Bitmap.hpp"
-#include "packer/Packer.hpp"
 
 namespace packer {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -21,20 +19,17 @@ using testing::IsEmpty;
 /// The numbers of one line of a font description, by key.
 using Fields = std::map<std::string, int>;
 
-class BitmapFontTest : public testing::Test {
+class BitmapFontTest : public PackerFixture {
 protected:
-    BitmapFontTest() { fs::create_directories(folder / "art/fonts/Fonts"); }
-    ~BitmapFontTest() override { fs::remove_all(folder); }
-
     Report packFont(const std::string& face, int size, const std::string& ranges) const {
-        std::ofstream(folder / "art/fonts/Fonts/Round.json")
-            << fmt::format(R"({{"face": "{}", "size": {}, "ranges": {}}})", face, size, ranges);
-        return pack({.art = folder / "art", .out = folder / "out"});
+        writeArt("fonts/Fonts/Round.json",
+                 fmt::format(R"({{"face": "{}", "size": {}, "ranges": {}}})", face, size, ranges));
+        return packArt();
     }
 
     std::vector<Fields> records(const std::string& tag) const {
         std::vector<Fields> found;
-        std::ifstream description(folder / "out/Fonts/Round.fnt");
+        std::ifstream description(out / "Fonts/Round.fnt");
         for (std::string line; std::getline(description, line);) {
             if (!line.starts_with(tag + " ")) continue;
             Fields& fields = found.emplace_back();
@@ -43,14 +38,11 @@ protected:
         }
         return found;
     }
-
-    std::string pattern = fs::temp_directory_path() / "bitmap-font-XXXXXX";
-    const fs::path folder = mkdtemp(pattern.data());
 };
 
 TEST_F(BitmapFontTest, EachRecordFramesItsGlyphAndNoInkLiesOutside) {
     ASSERT_THAT(packFont("Dosis-ExtraBold", 48, "[[32, 126], [192, 255]]").errors, IsEmpty());
-    const Bitmap page = Bitmap::load(folder / "out/Fonts/Round.png");
+    const Bitmap page = Bitmap::load(out / "Fonts/Round.png");
     Fields common = records("common").at(0);
     EXPECT_EQ(page.size(), (Size{common["scaleW"], common["scaleH"]}));
 

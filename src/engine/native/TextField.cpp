@@ -54,11 +54,11 @@ bool TextField::press(const KeyEvent& key) {
     if (name == "enter") {
         params_.isMultiline ? type("\n") : tell(InputPhase::submitted);
     } else if (name == "deleteBack") {
-        replace(previousCharacter(), caret(), "");
+        replace(characterBefore(caret()), caret(), "");
     } else if (name == "deleteForward") {
-        replace(caret(), nextCharacter(), "");
+        replace(caret(), characterAfter(caret()), "");
     } else if (name == "left" || name == "right") {
-        moveCaret(name == "left" ? previousCharacter() : nextCharacter());
+        moveCaret(name == "left" ? characterBefore(caret()) : characterAfter(caret()));
     }
     return true;
 }
@@ -77,14 +77,12 @@ void TextField::moveCaret(std::size_t to) {
     refresh();
 }
 
-std::size_t TextField::previousCharacter() const {
-    std::size_t at = caret();
+std::size_t TextField::characterBefore(std::size_t at) const {
     while (at > 0 && continuesCharacter(text()[--at])) continue;
     return at;
 }
 
-std::size_t TextField::nextCharacter() const {
-    std::size_t at = caret();
+std::size_t TextField::characterAfter(std::size_t at) const {
     while (at < text().size() && continuesCharacter(text()[++at])) continue;
     return at;
 }

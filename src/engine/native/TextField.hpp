@@ -52,6 +52,9 @@ public:
 protected:
     /// Where the next character goes, in bytes.
     std::size_t caret() const { return params_.text.size() - afterCaret_; }
+    /// The byte position one character further back or on, as far as the text goes.
+    std::size_t characterBefore(std::size_t at) const;
+    std::size_t characterAfter(std::size_t at) const;
     /// Called when the text, the caret or the focus has changed.
     virtual void refresh() {}
 
@@ -63,8 +66,6 @@ private:
     void type(const std::string& typed);
     void replace(std::size_t from, std::size_t to, const std::string& with);
     void moveCaret(std::size_t to);
-    std::size_t previousCharacter() const;
-    std::size_t nextCharacter() const;
     void tell(InputPhase phase) const;
 
     TextFieldParams params_;

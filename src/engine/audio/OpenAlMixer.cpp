@@ -57,8 +57,8 @@ public:
     bool fill(SoundFile& file, std::int64_t frames) {
         const auto samples = file.read(frames);
         if (samples.empty()) return false;
-        alBufferData(id_, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof samples[0]), file.sampleRate());
+        alBufferData(id_, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof samples[0]),
+                     file.sampleRate());
         return true;
     }
 

@@ -1,6 +1,5 @@
 #include "engine/audio/SoundFile.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include <sndfile.h>
@@ -30,10 +29,12 @@ std::vector<std::int16_t> SoundFile::read(std::int64_t frames) {
     // Lossy files overshoot full scale; libsndfile's own conversion would wrap those peaks round into clicks.
     std::vector<float> decoded(static_cast<std::size_t>(frames * channels_));
     decoded.resize(static_cast<std::size_t>(sf_readf_float(file_.get(), decoded.data(), frames) * channels_));
-    std::vector<std::int16_t> samples(decoded.size());
-    std::ranges::transform(decoded, samples.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::fmax(-1.0f, std::fmin(sample, 1.0f)) * 32767);
-    });
+    std::vector<std::int16_t> samples;
+    samples.reserve(2 * static_cast<std::size_t>(frames));
+    for (const float sample : decoded) {
+        samples.push_back(static_cast<std::int16_t>(std::fmax(-1.0f, std::fmin(sample, 1.0f)) * 32767));
+        if (channels_ == 1) samples.push_back(samples.back());
+    }
     return samples;
 }
 

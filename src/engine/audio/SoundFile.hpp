@@ -11,13 +11,12 @@ struct sf_private_tag;
 
 namespace engine {
 
-/// Decodes a mono or stereo sound file into 16-bit samples.
+/// Decodes a mono or stereo sound file into 16-bit stereo, so that both kinds are mixed at the level they have.
 class SoundFile {
 public:
     /// Null when the file is missing, is not a sound, or is empty.
     static std::unique_ptr<SoundFile> open(const std::filesystem::path& path);
 
-    int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
     std::int64_t frames() const { return frames_; }
     Millis length() const { return Millis(1000.0 * static_cast<double>(frames_) / sampleRate_); }

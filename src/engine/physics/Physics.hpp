@@ -44,7 +44,7 @@ public:
     /// In metres per second squared, a metre being 30 points; (0, 9.8) at first.
     void setGravity(Point gravity);
 
-    /// Gives an object a body in place of any that it had, until the object is removed. Not for use in its constructor.
+    /// Gives an object a body in place of any that it had, until the object is removed.
     Body& addBody(DisplayObject& object, BodyType type, const std::vector<BodyPart>& parts);
     Body& addBody(DisplayObject& object, BodyType type, const BodyPart& part = {});
     void removeBody(const DisplayObject& object);

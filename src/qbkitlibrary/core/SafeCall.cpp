@@ -1,5 +1,6 @@
 #include "qbkitlibrary/core/SafeCall.hpp"
 
+#include "engine/native/Native.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 
@@ -14,6 +15,7 @@ struct SafeCallReporting {
 
 void QBUtil::showRecoverableError(const std::string& errorMessage, const std::string& stackTrace) {
     print("QB - Recoverable error: {} {}", errorMessage, stackTrace);
+    native().showAlert({"Recoverable error", errorMessage + "\n\n" + stackTrace, {"Ok!"}});
 }
 
 void QBUtil::reportSafeCallFailure(const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "qbkitlibrary/core/Screen.hpp"
 
+#include "engine/native/Native.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 
 namespace qb {
@@ -23,7 +24,21 @@ ScreenGeometry measureScreen() {
 
 }  // namespace
 
-QBScreenDimensions::QBScreenDimensions() : geometry_(measureScreen()) {}
+QBScreenDimensions::QBScreenDimensions() : geometry_(measureScreen()) {
+    if (storeFlags().google && configQB().forceImmersive) keepImmersive();
+}
+
+void QBScreenDimensions::keepImmersive() {
+    native().enterImmersiveMode();
+    runtime().addEventListener<ResizeEvent>(*this, [this](const ResizeEvent&) {
+        // The first resize is the system's bars going away.
+        if (!std::exchange(hasResized_, true)) geometry_ = measureScreen();
+        native().enterImmersiveMode();
+    });
+    runtime().addEventListener<SystemEvent>(*this, [](const SystemEvent& event) {
+        if (event.type == SystemEvent::Type::applicationResume) native().enterImmersiveMode();
+    });
+}
 
 const ScreenGeometry& screen() { return require<QBScreenDimensions>().geometry(); }
 

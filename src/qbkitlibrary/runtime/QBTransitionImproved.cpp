@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/TouchJoint.hpp"
 #include "qbkitlibrary/runtime/RunningTransition.hpp"
 
 namespace qb {
@@ -97,6 +98,14 @@ TransitionHandle to(const Owner& owner, Weak<DisplayObject> target, TransitionPa
 
 TransitionHandle from(const Owner& owner, Weak<DisplayObject> target, TransitionParams params) {
     return startBackFrom(owner, TransitionTarget(target), std::move(params));
+}
+
+TransitionHandle to(const Owner& owner, TouchJoint& joint, TransitionParams params) {
+    return startTowards(owner, TransitionTarget(joint), std::move(params));
+}
+
+TransitionHandle from(const Owner& owner, TouchJoint& joint, TransitionParams params) {
+    return startBackFrom(owner, TransitionTarget(joint), std::move(params));
 }
 
 void cancelAll() { require<TransitionStack>().applyNewestFirst(&TransitionHandle::cancel); }

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "engine/physics/Body.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/TouchJoint.hpp"
+
 namespace qb {
 namespace {
 
@@ -20,6 +24,38 @@ constexpr TargetProperty objectExtent(TargetGoal goal) {
             [](const TransitionTarget& target, double value) { (target.object().*setter)(value); }};
 }
 
+Body* bodyOfTarget(const TransitionTarget& target) {
+    const auto* world = findModule<Physics>();
+    return world ? world->bodyOf(target.object()) : nullptr;
+}
+
+template <double Point::*axis>
+Point withAxis(Point point, double value) {
+    point.*axis = value;
+    return point;
+}
+
+template <double Point::*axis>
+constexpr TargetProperty bodyVelocity(TargetGoal goal) {
+    return {goal,
+            [](const TransitionTarget& target) {
+                const Body* body = bodyOfTarget(target);
+                return body ? std::optional(body->linearVelocity().*axis) : std::nullopt;
+            },
+            [](const TransitionTarget& target, double value) {
+                Body* body = bodyOfTarget(target);
+                if (body) body->setLinearVelocity(withAxis<axis>(body->linearVelocity(), value));
+            }};
+}
+
+template <double Point::*axis>
+constexpr TargetProperty jointTarget(TargetGoal goal) {
+    return {goal, [](const TransitionTarget& target) { return std::optional(target.joint().target().*axis); },
+            [](const TransitionTarget& target, double value) {
+                target.moveTo(withAxis<axis>(target.joint().target(), value));
+            }};
+}
+
 constexpr std::array kObjectProperties{
     objectField<&DisplayObject::x>(&TransitionParams::x),
     objectField<&DisplayObject::y>(&TransitionParams::y),
@@ -34,6 +70,13 @@ constexpr std::array kObjectProperties{
     objectField<&DisplayObject::maskScaleX>(&TransitionParams::maskScaleX),
     objectField<&DisplayObject::maskScaleY>(&TransitionParams::maskScaleY),
     objectField<&DisplayObject::maskRotation>(&TransitionParams::maskRotation),
+    bodyVelocity<&Point::x>(&TransitionParams::vx),
+    bodyVelocity<&Point::y>(&TransitionParams::vy),
+};
+
+constexpr std::array kJointProperties{
+    jointTarget<&Point::x>(&TransitionParams::targetX),
+    jointTarget<&Point::y>(&TransitionParams::targetY),
 };
 
 }  // namespace
@@ -41,14 +84,17 @@ constexpr std::array kObjectProperties{
 TransitionTarget::TransitionTarget(const Weak<DisplayObject>& object)
     : lifetime_(object ? object->lifetime() : Lifetime{}), object_(object.get()) {}
 
-TransitionTarget::TransitionTarget(TouchJoint& joint) : joint_(&joint) {}
+TransitionTarget::TransitionTarget(TouchJoint& joint) : lifetime_(joint.lifetime()), joint_(&joint) {}
 
-std::span<const TargetProperty> TransitionTarget::properties() const { return kObjectProperties; }
+std::span<const TargetProperty> TransitionTarget::properties() const {
+    if (joint_) return kJointProperties;
+    return kObjectProperties;
+}
 
 ParametrizedCurve& TransitionTarget::curveIn(TransitionParams& params) const {
     return joint_ ? params.parametrizedCurveTarget : params.parametrizedCurve;
 }
 
-void TransitionTarget::moveTo(Point point) const { object_->setPosition(point); }
+void TransitionTarget::moveTo(Point point) const { joint_ ? joint_->setTarget(point) : object_->setPosition(point); }
 
 }  // namespace qb

@@ -134,6 +134,20 @@ TEST_F(AudioTest, EveryShippedSoundIsAudible) {
     }
 }
 
+TEST_F(AudioTest, TheMixerSleepsWhileTheApplicationIsSuspended) {
+    struct Sleeper : Mixer {
+        std::shared_ptr<Sound> load(const std::filesystem::path&, bool) override { return nullptr; }
+        void setAsleep(bool asleep) override { isAsleep = asleep; }
+        bool isAsleep = false;
+    };
+    const auto mixer = std::make_shared<Sleeper>();
+    provide<Audio>(mixer);
+    runtime().suspend();
+    EXPECT_TRUE(mixer->isAsleep);
+    runtime().resume();
+    EXPECT_FALSE(mixer->isAsleep);
+}
+
 /// A game must run the same with a sound device and without one.
 TEST_F(AudioTest, PlayingsLastAsLongInSilenceAsInARealMix) {
     struct Case {

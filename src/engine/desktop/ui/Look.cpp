@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <utf8.h>
+
 #include "engine/Runtime.hpp"
 #include "engine/display/Shapes.hpp"
 #include "engine/display/TouchArea.hpp"
@@ -15,6 +17,14 @@ Bounds inset(const Bounds& area, double by) { return {area.xMin + by, area.yMin 
 
 Color lightened(Color color) {
     return {std::lerp(color.r, 1, 0.38), std::lerp(color.g, 1, 0.38), std::lerp(color.b, 1, 0.38)};
+}
+
+/// Drops what could not show in `room` even in the smallest type, which would only take long to set.
+std::string cutToRoom(const std::string& text, Size room) {
+    const double smallestLetterArea = smallestFontSize * smallestFontSize / 2;
+    const auto most = static_cast<std::size_t>(std::max(room.width * room.height / smallestLetterArea, 0.0));
+    if (text.size() <= most) return text;
+    return {text.begin(), utf8::find_invalid(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(most))};
 }
 
 Ref<Rect> addOutlined(Group& group, const Bounds& area, double radius, double outline) {
@@ -49,10 +59,11 @@ void addPanel(Group& group, const Bounds& area) {
 }
 
 Ref<Text> addWriting(Group& group, const std::string& text, double fontSize, Size room) {
-    TextParams params{.text = text, .width = room.width, .fontSize = fontSize, .align = TextAlign::center};
+    TextParams params{
+        .text = cutToRoom(text, room), .width = room.width, .fontSize = fontSize, .align = TextAlign::center};
     while (params.height == 0 && std::make_shared<Text>(params)->height() > room.height) {
         if (params.fontSize > smallestFontSize) {
-            --params.fontSize;
+            params.fontSize = std::max(params.fontSize - 2, smallestFontSize);
         } else {
             params.height = std::max(room.height, 1.0);
         }

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr Size webCardSize{264, 264};
+constexpr double webCardSide = 264;
 
 void addGlobe(Group& card, Point center, double radius) {
     const auto addStroke = [](const Ref<Shape>& shape, Color color, double width) {
@@ -72,8 +72,8 @@ void WebPanel::showCard(const std::string& message) {
     removeAndReset(card_);
     card_ = root_->emplace<Group>();
     card_->setPosition(area.center());
-    card_->setScale(0.9 * std::min({area.width() / webCardSize.width, area.height() / webCardSize.height, 1 / 0.9}));
-    look::addPanel(*card_, Bounds::around({}, webCardSize));
+    card_->setScale(std::min(1.0, 0.9 * std::min(area.width(), area.height()) / webCardSide));
+    look::addPanel(*card_, Bounds::around({}, {webCardSide, webCardSide}));
     addGlobe(*card_, {0, -68}, 36);
     look::addWriting(*card_, message, 19, {200, 52})->y = 0;
 }

@@ -17,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using Operation = Files::Operation;
 
-FileError fileError(int code) { return {code, std::generic_category().message(code)}; }
+FileError fileError(int code, Operation operation = Operation::open) {
+    return {code, std::generic_category().message(code), operation};
+}
 
 std::optional<fs::path> locate(std::string_view name, Directory directory) {
     constexpr std::string_view resourcesAlias = "assets/";
@@ -61,7 +63,7 @@ public:
             if (const ssize_t result = call(); result >= 0) return result;
             code = errno;
         }
-        error_ = fileError(code);
+        error_ = fileError(code, operation);
         return -1;
     }
 

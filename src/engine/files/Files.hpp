@@ -11,10 +11,13 @@
 
 namespace engine {
 
+enum class FileOperation { open, read, write, sync, close, rename, remove };
+
 /// Why a file operation failed.
 struct FileError {
     int code = -1;  ///< The system's error number.
     std::string reason = "Unk";
+    FileOperation operation = FileOperation::open;  ///< The system call that failed.
 
     /// Whether the file simply is not there.
     bool isNotFound() const;
@@ -32,7 +35,7 @@ struct FileContent {
 /// and the resources cannot be changed. Operations that change a file answer with their error, or with nothing.
 class Files {
 public:
-    enum class Operation { open, read, write, sync, close, rename, remove };
+    using Operation = FileOperation;
     enum class Access { usual, ownerOnly };
 
     /// The full path of a file; nothing for a name that leads outside, or for a resource that does not exist.

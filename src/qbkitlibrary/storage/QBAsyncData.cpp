@@ -1,0 +1,96 @@
+#include "qbkitlibrary/storage/QBAsyncData.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+
+namespace qb {
+
+QBAsyncData::QBAsyncData(QBAsyncDataConfig config)
+    : config_(std::move(config)), data_(std::make_shared<Json>(Json::value_t::object)) {
+    for (auto& [key, path] : config_.dataNotifications) {
+        if (path.empty()) path.push_back(key);
+    }
+}
+
+Json QBAsyncData::peekDataFile(const std::string& filename) {
+    Json saved = tableToDisk().read({filename});
+    if (saved.is_object()) return saved;
+    if (!saved.empty()) sendErrorHit(fmt::format("QBAsyncData: File '{}' is not a JSON object.", filename));
+    return Json::object();
+}
+
+Json QBAsyncData::peekDataFile(const std::string& key, const std::string& filename) {
+    return peekDataFile(filename).value(key, Json());
+}
+
+Signal<DataChange> QBAsyncData::signal(const SignalPath& path) const {
+    SignalPath whole = config_.notificationsPrefix;
+    whole.insert(whole.end(), path.begin(), path.end());
+    return Signal<DataChange>::at(std::move(whole));
+}
+
+QBTableProxy QBAsyncData::getLocalData() const { return QBTableProxy::newReadOnly(data_); }
+
+Json QBAsyncData::getLocalData(const std::string& key) const { return data_->value(key, Json()); }
+
+void QBAsyncData::writeLocalData(const std::string& key, const Json& value) {
+    if (!value.is_structured() && getLocalData(key) == value) return;
+    if (value.is_null()) {
+        data_->erase(key);
+    } else {
+        (*data_)[key] = value;
+    }
+    sendDataNotification(key);
+}
+
+void QBAsyncData::clearLocalData() {
+    data_ = std::make_shared<Json>(Json::value_t::object);
+    notifyAllCurrentData();
+}
+
+void QBAsyncData::sendDataNotification(const std::string& key) {
+    if (!config_.staticFields) config_.dataNotifications.try_emplace(key, SignalPath{key});
+    const auto path = config_.dataNotifications.find(key);
+    if (path == config_.dataNotifications.end()) return;
+    const Json value = getLocalData(key);
+    if (config_.shouldNotifyNils || !value.is_null()) notifyWithPrefix(path->second, value, key);
+}
+
+void QBAsyncData::notifyAllCurrentData() {
+    // A listener may make further keys known.
+    const auto known = config_.dataNotifications;
+    for (const auto& [key, path] : known) sendDataNotification(key);
+}
+
+void QBAsyncData::notifyWithPrefix(const SignalPath& path, const Json& data, const std::string& key) const {
+    notifications().notify(signal(path), {data, key});
+}
+
+void QBAsyncData::overwriteSavedData() { tableToDisk().write(*data_, {config_.filename}); }
+
+void QBAsyncData::restoreLocalData() {
+    // Read before clearing: a listener that saves on hearing of the absent values would otherwise wipe the file.
+    const Json saved = peekDataFile(config_.filename);
+    clearLocalData();
+    for (const auto& [key, value] : saved.items()) writeLocalData(key, value);
+}
+
+void QBAsyncData::hibernateData() {
+    overwriteSavedData();
+    clearLocalData();
+}
+
+void QBAsyncData::writeLocalDataAndSave(const std::string& key, const Json& value) {
+    writeLocalData(key, value);
+    overwriteSavedData();
+}
+
+void QBAsyncData::clearLocalDataAndSave() {
+    clearLocalData();
+    overwriteSavedData();
+}
+
+}  // namespace qb

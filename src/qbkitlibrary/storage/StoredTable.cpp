@@ -1,0 +1,58 @@
+#include "qbkitlibrary/storage/StoredTable.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Guard.hpp"
+#include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+
+namespace qb {
+
+StoredTable::StoredTable(std::string fileName)
+    : fileName_(std::move(fileName)), table_(std::make_unique<Json>(Json::value_t::object)) {
+    load();
+    engine::runtime().addEventListener<engine::SystemEvent>(*this, [this](const engine::SystemEvent& event) {
+        using enum engine::SystemEvent::Type;
+        if (event.type == applicationSuspend || event.type == applicationExit) save();
+    });
+}
+
+StoredTable::~StoredTable() = default;
+
+const Json& StoredTable::get() {
+    // Waiting for a lock stalls the frame, so mere reading tries again only now and then.
+    constexpr std::chrono::seconds retryInterval{3};
+    if (blockedAt_ && engine::now() - *blockedAt_ >= retryInterval) load();
+    return *table_;
+}
+
+void StoredTable::edit(Edit change, Save when) {
+    change(*table_);
+    if (isProvisional()) provisionalEdits_.push_back(std::move(change));
+    if (when == Save::now) save();
+}
+
+void StoredTable::save() {
+    if (isProvisional()) load();
+    if (isProvisional()) {
+        sendErrorHit(fmt::format("StoredTable: Not saving '{}' while it cannot be read.", fileName_));
+    } else {
+        tableToDisk().write(*table_, {fileName_});
+    }
+}
+
+void StoredTable::load() {
+    Json stored = Json::object();
+    const bool isBlocked = tableToDisk().readInto({fileName_}, stored) == ReadStatus::blocked;
+    blockedAt_ = isBlocked ? std::optional(engine::now()) : std::nullopt;
+    if (!stored.is_object()) {
+        if (!stored.empty()) sendErrorHit(fmt::format("StoredTable: File '{}' is not a JSON object.", fileName_));
+        stored = Json::object();
+    }
+    *table_ = std::move(stored);
+    for (const Edit& change : provisionalEdits_) engine::guarded([&] { change(*table_); });
+    if (!isBlocked) provisionalEdits_.clear();
+}
+
+}  // namespace qb

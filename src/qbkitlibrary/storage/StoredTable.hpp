@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.hpp"
+#include "engine/base/Owner.hpp"
+#include "engine/base/Time.hpp"
+
+namespace qb {
+
+/// When a change reaches the disk.
+enum class Save {
+    now,
+    later,  ///< With the next save, at the latest when the application is suspended or exits.
+};
+
+/// One JSON object, held in memory and saved whole through the table store, also on suspend and exit.
+///
+/// When a lock or an I/O error keeps the stored object from being read, the one in memory is provisional: it is never
+/// saved as it is, but the edits made to it are made again on the stored object as soon as that can be read.
+class StoredTable : public engine::Owner {
+public:
+    /// May run a second time, much later, so it captures by value.
+    using Edit = std::function<void(engine::Json& table)>;
+
+    /// Reads the logical file of that name in the documents directory; absent or undecodable content starts empty.
+    explicit StoredTable(std::string fileName);
+    ~StoredTable() override;
+
+    /// The object in memory.
+    const engine::Json& get();
+    /// Changes the object.
+    void edit(Edit change, Save when = Save::now);
+    /// Writes the object, unless the stored one still cannot be read.
+    void save();
+    /// Whether the stored object has yet to be read.
+    bool isProvisional() const { return blockedAt_.has_value(); }
+
+private:
+    void load();
+
+    std::string fileName_;
+    std::unique_ptr<engine::Json> table_;
+    std::optional<engine::Millis> blockedAt_;
+    std::vector<Edit> provisionalEdits_;
+};
+
+}  // namespace qb

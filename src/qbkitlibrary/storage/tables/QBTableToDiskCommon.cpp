@@ -1,0 +1,66 @@
+#include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
+
+#include "engine/files/Files.hpp"
+#include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/Prelude.hpp"
+
+namespace qb::QBTableToDiskCommon {
+
+namespace {
+
+Outcome attemptOnDatabase(const std::string& failureText, const std::function<void()>& work) {
+    try {
+        work();
+        return Outcome::done;
+    } catch (const Error& error) {
+        sendErrorHit(fmt::format("{}: {}", failureText, error.what()));
+        const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
+        return databaseError && databaseError->isDamage() ? Outcome::damaged : Outcome::blocked;
+    }
+}
+
+}  // namespace
+
+Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directory directory) {
+    const std::string& name = recordClass.name();
+    const std::string path = engine::files().pathFor(recordClass.options().dbFilename, directory).value_or("");
+    if (recordClass.connection()) {
+        sendErrorHit(fmt::format("{}: trying to re-open connection to database {}", name, path));
+    }
+
+    Outcome outcome = attemptOnDatabase(fmt::format("{}: establish_connection to '{}' failed", name, path), [&] {
+        expect(!path.empty(), "No such file");
+        recordClass.establish_connection(path).setBusyTimeout(std::chrono::milliseconds(250));
+    });
+    if (outcome != Outcome::done) return outcome;
+
+    outcome = attemptOnDatabase(fmt::format("{}: execute sql_create to '{}' failed", name, path),
+                                [&] { recordClass.execute(recordClass.options().sql_create); });
+    if (outcome != Outcome::done) close_connection_with_log(recordClass);
+    return outcome;
+}
+
+void close_connection_with_log(RecordTable& recordClass) {
+    if (const int code = recordClass.close_connection(); code != Database::ok) {
+        sendErrorHit(fmt::format("{}: close_connection failed: {}", recordClass.name(), code));
+    }
+}
+
+Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
+                     const std::function<void()>& work) {
+    Outcome outcome = open_connection_with_directory(recordClass, directory);
+    if (outcome != Outcome::done) return outcome;
+    outcome = attemptOnDatabase(failureText, work);
+    close_connection_with_log(recordClass);
+    return outcome;
+}
+
+void writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
+                     const std::function<void()>& work) {
+    if (withDatabase(recordClass, directory, failureText, work) != Outcome::damaged) return;
+    const std::string& file = recordClass.options().dbFilename;
+    const auto renameError = engine::files().rename(file, file + "-damaged", directory);
+    if (!renameError) withDatabase(recordClass, directory, failureText, work);
+}
+
+}  // namespace qb::QBTableToDiskCommon

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/files/Directory.hpp"
+#include "qbkitlibrary/storage/records/RecordTable.hpp"
+
+/// Opens a record class's database around one piece of work. Failures go out as error hits.
+namespace qb::QBTableToDiskCommon {
+
+enum class Outcome {
+    done,
+    blocked,  ///< By a lock or an I/O error, which may pass.
+    damaged,  ///< The file is no sound database, and never will be again.
+};
+
+/// Opens the class's database in that directory and creates its table when missing.
+Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directory directory);
+/// Closes the class's database.
+void close_connection_with_log(RecordTable& recordClass);
+
+/// Opens, does the work and closes. What the work throws is reported after `failureText`.
+Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
+                     const std::function<void()>& work);
+
+/// The same for work that writes. A damaged file would refuse every save from now on, so it is kept under its name
+/// followed by "-damaged" and the work is done on a new one.
+void writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
+                     const std::function<void()>& work);
+
+}  // namespace qb::QBTableToDiskCommon

@@ -1,0 +1,100 @@
+#include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/Files.hpp"
+#include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/JsonText.hpp"
+
+namespace qb::QBTableToFile {
+
+namespace {
+
+using engine::FileError;
+using engine::FileOperation;
+using engine::files;
+
+void reportFileError(fmt::format_string<const std::string&> what, const std::string& name, const FileError& error) {
+    sendErrorHit(
+        fmt::format("QBTableToFile: {}. Code {}, Reason: {}", fmt::format(what, name), error.code, error.reason));
+}
+
+ReadStatus readText(const LogicalFile& file, std::optional<std::string>& text) {
+    if (!files().pathFor(file.name, file.directory)) return ReadStatus::complete;
+    auto [bytes, error] = files().read(file.name, file.directory);
+    if (error && error->operation != FileOperation::close) {
+        if (error->operation == FileOperation::read) reportFileError("Failed to read '{}'", file.name, *error);
+        return error->isNotFound() ? ReadStatus::complete : ReadStatus::blocked;
+    }
+    if (error) reportFileError("Failed to close file '{}' after read", file.name, *error);
+    text = std::move(bytes);
+    return ReadStatus::complete;
+}
+
+bool writeText(const LogicalFile& file, const std::string& text) {
+    const auto error = files().write(file.name, file.directory, text);
+    if (!error) return true;
+    switch (error->operation) {
+        case FileOperation::open: reportFileError("Failed to open '{}' as 'w'", file.name, *error); break;
+        case FileOperation::close: reportFileError("Failed to close file '{}' after write", file.name, *error); break;
+        default: reportFileError("Failed to write to file '{}'", file.name, *error);
+    }
+    return false;
+}
+
+void replaceFile(const LogicalFile& file, const std::string& text) {
+    constexpr int attempts = 3;
+    const LogicalFile side{file.name + "-new", file.directory};
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (writeText(side, text) && !read(side).is_null()) {
+            const auto error = files().rename(side.name, file.name, file.directory);
+            if (error) reportFileError("Failed to rename '{}-new'", file.name, *error);
+            return;
+        }
+        files().remove(side.name, side.directory);
+    }
+}
+
+}  // namespace
+
+Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
+    Json table;
+    const ReadStatus status = readInto(file, table);
+    if (!table.is_null() || !defaultFile) return table;
+
+    const auto text = readContentsOfFile(*defaultFile);
+    if (!text) return nullptr;
+    table = decodeJson(*text);
+    if (!table.is_structured()) {
+        sendErrorHit(fmt::format("QBTableToFile: Default file '{}' is not a JSON file.", defaultFile->name));
+        return nullptr;
+    }
+    if (status == ReadStatus::complete) replaceFile(file, *text);
+    return table;
+}
+
+ReadStatus readInto(const LogicalFile& file, Json& table) {
+    std::optional<std::string> text;
+    const ReadStatus status = readText(file, text);
+    if (!text) return status;
+    if (Json decoded = decodeJson(*text); decoded.is_structured()) {
+        table = std::move(decoded);
+    } else {
+        sendErrorHit(fmt::format("QBTableToFile: File '{}' is not a JSON file.", file.name));
+    }
+    return status;
+}
+
+std::optional<std::string> readContentsOfFile(const LogicalFile& file) {
+    std::optional<std::string> text;
+    readText(file, text);
+    return text;
+}
+
+void write(const Json& table, const LogicalFile& file) {
+    expect(table.is_structured(), "ERROR : QBTableToFile : write - table to write is nil!");
+    replaceFile(file, encodeJson(table));
+}
+
+}  // namespace qb::QBTableToFile

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "qbkitlibrary/storage/tables/TableBackend.hpp"
+
+/// Keeps each table as a file of JSON text. Failures go out as error hits.
+namespace qb::QBTableToFile {
+
+/// The table in the file, or null. When there is none, the default file is copied into its place and read.
+engine::Json read(const LogicalFile& file = {}, const std::optional<LogicalFile>& defaultFile = {});
+/// Reads as a `TableBackend` does.
+ReadStatus readInto(const LogicalFile& file, engine::Json& table);
+/// The whole text of the file, or nothing.
+std::optional<std::string> readContentsOfFile(const LogicalFile& file);
+
+/// Replaces the file in one step, by a side file that has been read back: it holds the old table or the new one.
+void write(const engine::Json& table, const LogicalFile& file = {});
+
+}  // namespace qb::QBTableToFile

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Runtime.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 
 namespace qb {
@@ -26,6 +27,11 @@ const StoreRow& rowOf(Store store) { return kStoreRows.at(static_cast<std::size_
 }  // namespace
 
 std::string_view storeName(Store store) { return rowOf(store).name; }
+
+std::string_view currentStoreName() {
+    const auto store = engine::require<QBConfigSelectorByStore>().getCurrentStore();
+    return store ? storeName(*store) : "nil";
+}
 
 QBConfigSelectorByStore::QBConfigSelectorByStore() {
     for (const StoreRow& row : kStoreRows) {

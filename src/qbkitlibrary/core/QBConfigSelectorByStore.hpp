@@ -19,6 +19,9 @@ struct StoreNameMapping {
 /// The store's name: "apple", "google", "amazon" or "microsoft".
 std::string_view storeName(Store store);
 
+/// The current store's name, for messages; "nil" when the build targets none.
+std::string_view currentStoreName();
+
 /// Finds the one store that a build targets, and picks its values out of per-store tables.
 class QBConfigSelectorByStore {
 public:

@@ -1,0 +1,13 @@
+#include "qbkitlibrary/analytics/QBAppTracker.hpp"
+
+#include "qbkitlibrary/core/Config.hpp"
+#include "qbkitlibrary/core/HostSettings.hpp"
+
+namespace qb {
+
+QBAppTracker::QBAppTracker() {
+    auto* plugin = engine::findPlugin<AppTrackerPlugin>(AppTrackerPlugin::name);
+    if (plugin && !configQB().debug) plugin->init(hostSetting("appTracker.developerKey"), configQB().appstoreID);
+}
+
+}  // namespace qb

@@ -1,13 +1,21 @@
 #include "qbkitlibrary/QBLibrary.hpp"
 
 #include "engine/scenes/SceneManager.hpp"
+#include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/math/RandomDraws.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
+#include "qbkitlibrary/i18n/QBI18n.hpp"
+#include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+#include "qbkitlibrary/storage/QBCredits.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+#include "qbkitlibrary/versions/QBVersion.hpp"
+#include "qbkitlibrary/versions/QBVersionChecker.hpp"
 
 namespace qb {
 namespace {
@@ -44,7 +52,11 @@ struct LibraryStartUp {
 
         // To come: WPDisplayWrapper, on Windows Phone
 
-        // To come: QBStyle, with QBI18n, QBTableToDisk and QBAnalytics
+        loadModule<QBAnalytics>("QBAnalytics");
+        loadModule<QBTableToDisk>("QBTableToDisk");
+        loadModule<QBI18n>("QBI18n");
+
+        // To come: QBStyle
 
         loadModule<QBPausableTimer>("QBPausableTimer");
 
@@ -52,11 +64,9 @@ struct LibraryStartUp {
     }
 
     static void startServices() {
-        // To come: QBAnalytics initCollectingHits
-
-        // To come: QBSettingsFile
-
-        // To come: QBVersion init
+        analytics().initCollectingHits();
+        loadModule<QBSettingsFile>("QBSettingsFile");
+        QBVersion::init();
 
         // To come: QBLogger
 
@@ -70,7 +80,7 @@ struct LibraryStartUp {
 
         // To come: QBRegister register
 
-        // To come: QBCredits
+        loadModule<QBCredits>("QBCredits");
     }
 
     static void startLastModules() {
@@ -79,14 +89,13 @@ struct LibraryStartUp {
         // To come: QBBackKeyListeners
 
         loadModule<QBNotification>("QBNotification");
-
-        // To come: QBLocalNotifications
+        loadModule<QBLocalNotifications>("QBLocalNotifications");
 
         // To come: QBActivityIndicator replaceNative
 
         // To come: QBBitmapText overwriteDisplayNewText, on Windows Phone
 
-        // To come: QBVersionChecker
+        if (!QBVersionChecker::validateAppVersion()) QBVersionChecker::showBlockedVersionPopup();
     }
 };
 

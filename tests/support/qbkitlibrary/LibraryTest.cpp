@@ -6,12 +6,14 @@
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"
 #include "qbkitlibrary/core/JsonFile.hpp"
+#include "qbkitlibrary/versions/QBVersion.hpp"
 
 namespace qb {
 
 void LibraryTest::launch() {
     provide<ConfigQB>(config);
     provide<QBStore>(store);
+    provide<QBVersionConfig>();
     require<ErrorHits>().hook = [this](const std::string& text) { errorHits.push_back(text); };
 }
 

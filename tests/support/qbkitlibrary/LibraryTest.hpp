@@ -24,7 +24,7 @@ protected:
     /// Sets a host, identifier or key of "Settings.json", now and across restarts.
     void setHostSetting(const std::string& key, const std::string& value);
 
-    /// The error hits so far, which are then forgotten. Analytics, once it has loaded, takes them over.
+    /// The error hits so far, which are then forgotten.
     std::vector<std::string> takeErrorHits() { return std::exchange(errorHits, {}); }
 
     /// Provided at each start; within a run, change `configQB()` or `storeFlags()` themselves.

@@ -2,6 +2,7 @@
 
 #include "engine/scenes/SceneManager.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
@@ -76,7 +77,7 @@ struct LibraryStartUp {
 
         // To come: QBAds
 
-        // To come: QBAudio
+        loadModule<QBAudio>("QBAudio");
 
         // To come: QBRegister register
 

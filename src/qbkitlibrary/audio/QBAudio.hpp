@@ -83,6 +83,7 @@ private:
     struct Switch;
     static const Switch bgmSwitch, sfxSwitch;
 
+    void initSwitches();
     bool initSwitch(const Switch& which);
     void setSwitch(const Switch& which, bool enabled, bool force);
     void listenForInterruptions();

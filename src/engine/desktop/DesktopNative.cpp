@@ -42,7 +42,7 @@ bool DesktopNative::takeBackKey(const KeyEvent& key) {
     return newest || busy_->numChildren() > 0;
 }
 
-void DesktopNative::setActivityIndicator(bool isShown) {
+void DesktopNative::setOwnActivityIndicator(bool isShown) {
     if (!isShown) return busy_->removeChildren();
     if (busy_->numChildren() == 0) busy_->emplace<BusyIndicator>();
 }

@@ -15,7 +15,7 @@ public:
     explicit DesktopNative(const DesktopServices& services);
 
     void showAlert(Alert alert, Callback<AlertEvent> onClose = {}) override;
-    void setActivityIndicator(bool isShown) override;
+    void setOwnActivityIndicator(bool isShown) override;
 
     bool canShowPopup(Popup popup) override { return popup == Popup::mail && launcher_.canOpen("mailto:"); }
     bool showMail(const Mail& mail) override { return launcher_.compose(mail); }

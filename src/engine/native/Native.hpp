@@ -63,7 +63,12 @@ public:
     /// Shows a dialogue above everything, which takes all touches until it is closed.
     virtual void showAlert(Alert alert, Callback<AlertEvent> onClose = {}) = 0;
     /// Shows or hides the busy indicator, which takes all touches while it shows.
-    virtual void setActivityIndicator(bool isShown) = 0;
+    void setActivityIndicator(bool isShown) {
+        activityIndicator ? activityIndicator(isShown) : setOwnActivityIndicator(isShown);
+    }
+    /// Stands in for the device's own busy indicator, when it is set.
+    Callback<bool> activityIndicator;
+    virtual void setOwnActivityIndicator(bool isShown) = 0;
 
     virtual bool canShowPopup(Popup popup) = 0;
     virtual bool showMail(const Mail& mail) = 0;

@@ -59,7 +59,7 @@ public:
     TextField* textField() const;
 
     void showAlert(Alert alert, Callback<AlertEvent> onClose = {}) override;
-    void setActivityIndicator(bool isShown) override { isBusy = isShown; }
+    void setOwnActivityIndicator(bool isShown) override { isBusy = isShown; }
     bool canShowPopup(Popup popup) override { return popups.contains(popup); }
     bool showMail(const Mail& mail) override;
     bool showStorePage(const StorePage& page) override;

@@ -15,6 +15,11 @@
 #include "qbkitlibrary/storage/QBCredits.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+#include "qbkitlibrary/ui/fonts/QBBitmapText.hpp"
+#include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
+#include "qbkitlibrary/ui/loading/QBActivityIndicator.hpp"
+#include "qbkitlibrary/ui/loading/QBLoadingScreen.hpp"
+#include "qbkitlibrary/ui/style/StyleSheet.hpp"
 #include "qbkitlibrary/versions/QBVersion.hpp"
 #include "qbkitlibrary/versions/QBVersionChecker.hpp"
 
@@ -49,7 +54,7 @@ struct LibraryStartUp {
     }
 
     static void startDisplayToolkit() {
-        // To come: QBLoadingScreen
+        loadModule<QBLoadingScreen>("QBLoadingScreen");
 
         // To come: WPDisplayWrapper, on Windows Phone
 
@@ -57,7 +62,7 @@ struct LibraryStartUp {
         loadModule<QBTableToDisk>("QBTableToDisk");
         loadModule<QBI18n>("QBI18n");
 
-        // To come: QBStyle
+        loadModule<DefaultStyleSheet>("QBStyle");
 
         loadModule<QBPausableTimer>("QBPausableTimer");
 
@@ -87,14 +92,14 @@ struct LibraryStartUp {
     static void startLastModules() {
         // To come: QBDebug
 
-        // To come: QBBackKeyListeners
+        loadModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
 
         loadModule<QBNotification>("QBNotification");
         loadModule<QBLocalNotifications>("QBLocalNotifications");
 
-        // To come: QBActivityIndicator replaceNative
+        require<QBActivityIndicator>().replaceNative();
 
-        // To come: QBBitmapText overwriteDisplayNewText, on Windows Phone
+        if (platform().winphone) require<QBBitmapText>().overwriteDisplayNewText();
 
         if (!QBVersionChecker::validateAppVersion()) QBVersionChecker::showBlockedVersionPopup();
     }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "qbkitlibrary/ui/fonts/BitmapFont.hpp"
+#include "qbkitlibrary/ui/text/Label.hpp"
+
+namespace qb {
+
+struct BitmapStringParams {
+    Ref<const BitmapFont> font;
+    std::string text;
+    double x = 0;
+    double y = 0;
+    double width = 0;  ///< Of the box in which the lines wrap and are aligned; 0 for none.
+    double height = 0;
+    std::optional<double> fontSize;  ///< By default the font's base.
+    TextAlign align = TextAlign::left;
+    CharacterColors colorForCharacter;
+};
+
+/// A text drawn from the glyphs of a bitmap font, anchored as a whole. Its children are its lines, then its box.
+class BitmapString : public Group, public Colorable {
+public:
+    explicit BitmapString(BitmapStringParams params);
+
+    const std::string& text() const { return params_.text; }
+    /// Each of these lays the text out again.
+    void setText(std::string text);
+    void setFont(Ref<const BitmapFont> font);
+    void setSize(double size);
+    void setAlign(TextAlign align);
+    /// Takes effect at the next layout.
+    void setBox(Size box);
+    /// Tints every glyph that has no colour of its own.
+    void setFillColor(Color color) override;
+
+private:
+    void layOut();
+
+    BitmapStringParams params_;
+    std::vector<Ref<Colorable>> tinted_;
+};
+
+namespace bmf {
+
+inline Ref<BitmapString> newString(BitmapStringParams params) { return make<BitmapString>(std::move(params)); }
+
+}  // namespace bmf
+}  // namespace qb

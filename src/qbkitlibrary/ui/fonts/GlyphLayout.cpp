@@ -1,0 +1,109 @@
+#include "qbkitlibrary/ui/fonts/GlyphLayout.hpp"
+
+#include <utf8.h>
+
+namespace qb {
+namespace {
+
+class Typesetter {
+public:
+    Typesetter(const BitmapFont& font, double scale, double maxWidth)
+        : font_(font), scale_(scale), maxWidth_(maxWidth) {
+        startLine();
+    }
+
+    void add(char32_t code, int position) {
+        const auto found = font_.chars.find(code);
+        const BitmapFont::Glyph* glyph = found == font_.chars.end() ? nullptr : &found->second;
+        if (code == U' ' || code == U'\n') {
+            if (glyph) letterPen_ += glyph->xadvance * scale_;
+            if (lineHasWord_ && overflows(0)) startLine();
+            endWord();
+            if (code == U'\n') startLine();
+        } else if (glyph) {
+            if (glyph->sheet) addPicture(code, *glyph, position);
+            letterPen_ += (glyph->xadvance + font_.outline / 2) * scale_;
+        }
+    }
+
+    std::vector<GlyphLine> finish() {
+        if (overflows(0)) startLine();
+        endWord();
+        return std::move(lines_);
+    }
+
+private:
+    void addPicture(char32_t code, const BitmapFont::Glyph& glyph, int position) {
+        const SheetFrame& frame = glyph.sheet->frame(glyph.frame);
+        if (!word_.empty() && overflows(frame.width * scale_)) {
+            // A word that has a line to itself is cut; any other moves down whole.
+            if (!lineHasWord_) endWord();
+            startLine();
+        }
+        if (const auto kerning = font_.kernings.find({previous_, code}); kerning != font_.kernings.end()) {
+            letterPen_ += kerning->second * scale_;
+        }
+        const Point corner{glyph.xoffset * scale_ + letterPen_, glyph.yoffset * scale_};
+        const Bounds bounds{corner.x, corner.y, corner.x + frame.width * scale_, corner.y + frame.height * scale_};
+        wordBounds_ = word_.empty() ? bounds : wordBounds_.united(bounds);
+        word_.push_back({&glyph, bounds, position});
+        previous_ = code;
+    }
+
+    bool overflows(double more) const {
+        return maxWidth_ > 0 && lines_.back().bounds.width() + wordBounds_.width() + more > maxWidth_;
+    }
+
+    void startLine() {
+        top_ = static_cast<double>(lines_.size()) * font_.lineHeight * scale_;
+        const double fillerTop = top_ + font_.lineFillerY * scale_;
+        lines_.push_back({.bounds = {0, fillerTop, 1, fillerTop + std::abs(font_.size) * scale_}});
+        wordPen_ = 0;
+        lineHasWord_ = false;
+    }
+
+    // The word's ink begins at the word pen.
+    void endWord() {
+        GlyphLine& line = lines_.back();
+        for (PlacedGlyph& placed : word_) {
+            placed.bounds =
+                Bounds::around(placed.bounds.center() + Point{wordPen_ - wordBounds_.xMin, top_}, placed.bounds.size());
+            line.bounds = line.bounds.united(placed.bounds);
+            line.glyphs.push_back(placed);
+        }
+        lineHasWord_ = true;
+        wordPen_ += std::exchange(letterPen_, 0);
+        word_.clear();
+        wordBounds_ = {};
+    }
+
+    const BitmapFont& font_;
+    double scale_;
+    double maxWidth_;
+    std::vector<GlyphLine> lines_;
+    double top_ = 0;
+    bool lineHasWord_ = false;
+    std::vector<PlacedGlyph> word_;
+    Bounds wordBounds_;
+    double wordPen_ = 0;
+    double letterPen_ = 0;
+    char32_t previous_ = 0;
+};
+
+}  // namespace
+
+std::vector<GlyphLine> layOutGlyphs(const BitmapFont& font, std::string_view text, double scale, double maxWidth) {
+    Typesetter typesetter(font, scale, maxWidth);
+    for (auto next = text.begin(); next != text.end();) {
+        const auto validEnd = utf8::find_invalid(next, text.end());
+        while (next != validEnd) {
+            const char32_t code = utf8::next(next, validEnd);
+            typesetter.add(code, static_cast<int>(next - text.begin()));
+        }
+        // A byte that belongs to no character stands for code 0.
+        if (next != text.end()) typesetter.add(0, static_cast<int>(++next - text.begin()));
+    }
+    return typesetter.finish();
+}
+
+}  // namespace qb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "qbkitlibrary/ui/buttons/ButtonStyle.hpp"
+#include "qbkitlibrary/ui/grid/ParallaxStyle.hpp"
+#include "qbkitlibrary/ui/images/BackgroundStyles.hpp"
+#include "qbkitlibrary/ui/lists/ListStyles.hpp"
+#include "qbkitlibrary/ui/panels/PanelStyles.hpp"
+#include "qbkitlibrary/ui/text/TextStyle.hpp"
+
+namespace qb {
+
+/// The named looks of a program, one section for each kind of object. The game hands in its own, which may add
+/// sections, with `provide<StyleSheet, Own>()`. Pictures are only named here: they are looked up when they are used.
+struct StyleSheet {
+    StyleSection<TextStyle> text;
+    StyleSection<BackgroundStyle> background;
+    StyleSection<GradientStyle> gradient;
+    StyleSection<ParallaxStyle> parallax;
+    StyleSection<BorderStyle> border;
+    StyleSection<ButtonStyle> buttons;
+    StyleSection<HeaderStyle> header;
+    StyleSection<ScrollViewStyle> scrollView;
+    StyleSection<BoxStyle> box;
+    StyleSection<HolderStyle> holder;
+    StyleSection<LevelBarStyle> levelBar;
+    StyleSection<TableViewStyle> tableView;
+    StyleSection<PageMarkerStyle> pageMarker;
+    StyleSection<Ref<const CellStyle>> cell;
+};
+
+/// Holds the sheet of the factory calls that name none.
+class DefaultStyleSheet {
+public:
+    /// Takes a copy of the sheet, or of the one under the module path, in place of any earlier one.
+    void configure(const StyleSheetRef& sheet);
+    /// The configured sheet, else the one that the game has provided, else null.
+    const StyleSheet* get() const;
+
+private:
+    std::optional<StyleSheet> configured_;
+};
+
+namespace QBStyle {
+
+inline void configureDefaultStyleSheet(const StyleSheetRef& sheet) { require<DefaultStyleSheet>().configure(sheet); }
+inline const StyleSheet* defaultStyleSheet() { return require<DefaultStyleSheet>().get(); }
+
+}  // namespace QBStyle
+}  // namespace qb

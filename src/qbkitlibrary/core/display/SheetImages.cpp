@@ -9,6 +9,12 @@ namespace {
 
 struct ImageSheetCache : WeakTable<std::string, ImageSheet> {};
 
+/// 0, which no frame has, for an unknown name.
+int frameNumberIn(const SheetData& data, FrameId frame) {
+    const auto* name = std::get_if<std::string_view>(&frame);
+    return name ? data.getFrameIndex(*name).value_or(0) : std::get<int>(frame);
+}
+
 double scaleToCoverScreen(double width, double height) {
     return fillProportion(screen().screenWidth, screen().screenHeight, width, height);
 }
@@ -41,20 +47,15 @@ Ref<ImageSheet> newImageSheet(const std::string& imageSheetPath, const SheetInfo
 
 Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, const SheetInfo& sheetInfo, FrameId frame,
                                     bool useHostkitMetatable) {
-    const auto* name = std::get_if<std::string_view>(&frame);
-    if (name) frame = sheetInfo->getFrameIndex(*name).value_or(0);
-    return imageFromImageSheet(imageSheet, frame, useHostkitMetatable);
+    auto image = imageFromImageSheet(imageSheet, frameNumberIn(*sheetInfo, frame));
+    if (image) image->measuresTrimmed = useHostkitMetatable;
+    return image;
 }
 
-Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, FrameId frame, bool useHostkitMetatable) {
+Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, FrameId frame) {
     expect(imageSheet, "ERROR : QBUtil : imageFromImageSheet - missing input ");
-    const auto* name = std::get_if<std::string_view>(&frame);
-    const int index = name ? imageSheet->data().getFrameIndex(*name).value_or(0) : std::get<int>(frame);
-    if (!imageSheet->data().frame(index)) return nullptr;
-
-    auto image = make<SheetImage>(imageSheet, index);
-    image->measuresTrimmed = useHostkitMetatable;
-    return image;
+    const int number = frameNumberIn(imageSheet->data(), frame);
+    return imageSheet->data().frame(number) ? make<SheetImage>(imageSheet, number) : nullptr;
 }
 
 Ref<SheetImage> bgImageFromImageSheet(const Ref<ImageSheet>& imageSheet, const SheetInfo& sheetInfo, FrameId frame) {

@@ -43,7 +43,7 @@ Ref<ImageSheet> newImageSheet(const std::string& imageSheetPath, const SheetInfo
 Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, const SheetInfo& sheetInfo, FrameId frame,
                                     bool useHostkitMetatable = false);
 /// The same, finding the frame in the sheet's own data.
-Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, FrameId frame, bool useHostkitMetatable = false);
+Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, FrameId frame);
 
 /// An image of a frame, scaled to cover the screen but not moved.
 Ref<SheetImage> bgImageFromImageSheet(const Ref<ImageSheet>& imageSheet, const SheetInfo& sheetInfo, FrameId frame);

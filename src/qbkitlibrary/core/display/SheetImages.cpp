@@ -47,7 +47,11 @@ Ref<ImageSheet> newImageSheet(const std::string& imageSheetPath, const SheetInfo
 
 Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, const SheetInfo& sheetInfo, FrameId frame,
                                     bool useHostkitMetatable) {
-    auto image = imageFromImageSheet(imageSheet, frameNumberIn(*sheetInfo, frame));
+    return imageFromImageSheet(imageSheet, frameNumberIn(*sheetInfo, frame), useHostkitMetatable);
+}
+
+Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, int frameIndex, bool useHostkitMetatable) {
+    auto image = imageFromImageSheet(imageSheet, frameIndex);
     if (image) image->measuresTrimmed = useHostkitMetatable;
     return image;
 }

@@ -44,6 +44,7 @@ Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, const She
                                     bool useHostkitMetatable = false);
 /// The same, finding the frame in the sheet's own data.
 Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, FrameId frame);
+Ref<SheetImage> imageFromImageSheet(const Ref<ImageSheet>& imageSheet, int frameIndex, bool useHostkitMetatable);
 
 /// An image of a frame, scaled to cover the screen but not moved.
 Ref<SheetImage> bgImageFromImageSheet(const Ref<ImageSheet>& imageSheet, const SheetInfo& sheetInfo, FrameId frame);

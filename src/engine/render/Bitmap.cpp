@@ -52,6 +52,14 @@ PixelSize PixelSize::nearest(Size size) {
     return {whole(size.width), whole(size.height)};
 }
 
+Pixel Pixel::of(Color color) {
+    const double alpha = std::clamp(color.a, 0.0, 1.0);
+    const auto byte = [&](double value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
 std::optional<Bitmap> readBitmap(const std::filesystem::path& path) {
     startCodecs();
     const SdlSurface decoded(IMG_Load(path.c_str()));

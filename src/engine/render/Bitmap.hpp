@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Color.hpp"
 #include "engine/base/Geometry.hpp"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct Pixel {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
+    static Pixel of(Color color);
     bool operator==(const Pixel&) const = default;
 };
 

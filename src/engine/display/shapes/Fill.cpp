@@ -8,19 +8,11 @@
 namespace engine {
 namespace {
 
-Pixel premultiplied(Color color) {
-    const double alpha = std::clamp(color.a, 0.0, 1.0);
-    const auto byte = [&](double value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
-}
-
 Bitmap endsOf(const Gradient& gradient) {
     using enum Gradient::Direction;
     const bool isUpright = gradient.direction == down || gradient.direction == up;
     Bitmap ends(isUpright ? PixelSize{1, 2} : PixelSize{2, 1});
-    ends.pixels = {premultiplied(gradient.from), premultiplied(gradient.to)};
+    ends.pixels = {Pixel::of(gradient.from), Pixel::of(gradient.to)};
     if (gradient.direction == up || gradient.direction == left) std::swap(ends.pixels[0], ends.pixels[1]);
     return ends;
 }

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/base/Error.hpp"
+#include "engine/render/SdlSurface.hpp"
 
 namespace engine {
 namespace {
@@ -40,8 +42,8 @@ GlWindow::GlWindow(const Options& options) {
 GlWindow::~GlWindow() { close(); }
 
 void GlWindow::open(const Options& options) {
-    // Signals stay the program's own business.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     const int status = SDL_VideoInit(options.offscreen ? "offscreen" : nullptr);
     expect(status == 0, "cannot open a display: {}", SDL_GetError());
     expect(options.offscreen || !fellBackToNoDisplay(), "cannot open a display: neither X11 nor Wayland answers");
@@ -59,6 +61,9 @@ void GlWindow::open(const Options& options) {
                                size.height, flags);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     expect(context_, "cannot start OpenGL ES 2: {}", SDL_GetError());
+
+    SDL_GL_SetSwapInterval(1);
+    if (const SdlSurface icon{IMG_Load(options.icon.c_str())}) SDL_SetWindowIcon(window_, icon.get());
 }
 
 void GlWindow::close() {

@@ -13,6 +13,7 @@ class GlWindow {
 public:
     struct Options {
         std::string title;
+        std::filesystem::path icon;
         PixelSize size{1, 1};  ///< Reduced in proportion if the display is smaller.
         bool fullscreen = false;
         bool offscreen = false;  ///< Needs no display and shows nothing.

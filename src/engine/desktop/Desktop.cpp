@@ -1,0 +1,98 @@
+#include "engine/desktop/Desktop.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include <sys/utsname.h>
+
+#include "engine/Runtime.hpp"
+#include "engine/desktop/DesktopFolders.hpp"
+#include "engine/desktop/TickPacer.hpp"
+#include "engine/desktop/WindowEvents.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Textures.hpp"
+#include "engine/render/gl/GlWindow.hpp"
+
+namespace engine {
+namespace {
+
+std::optional<int> windowSideFrom(std::string_view digits) {
+    int side = 0;
+    const char* end = digits.data() + digits.size();
+    const bool isNumber = std::from_chars(digits.data(), end, side).ptr == end;
+    return isNumber && side >= 100 && side <= 8192 ? std::optional(side) : std::nullopt;
+}
+
+/// Such as "pt_BR"; nothing when the user has chosen none.
+std::optional<std::string> userLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string locale(value, std::strcspn(value, ".@"));
+        return locale == "C" || locale == "POSIX" ? std::nullopt : std::optional(locale);
+    }
+    return std::nullopt;
+}
+
+DeviceProfile thisDesktop(bool isSimulator) {
+    DeviceProfile profile{.isSimulator = isSimulator};
+    if (utsname system{}; ::uname(&system) == 0) {
+        profile.platformVersion = system.release;
+        profile.architecture = system.machine;
+    }
+    profile.locale = userLocale().value_or(profile.locale);
+    profile.language = profile.locale.substr(0, profile.locale.find('_'));
+    return profile;
+}
+
+void runLoop(GlWindow& window) {
+    using Clock = TickPacer::Clock;
+    WindowEvents events(window);
+    TickPacer pacer(Clock::now());
+    for (events.poll(); !events.isClosed(); events.poll()) {
+        if (runtime().isSuspended()) {
+            events.wait();
+            pacer = TickPacer(Clock::now());
+            continue;
+        }
+        for (int due = pacer.takeDue(Clock::now()); due > 0; --due) runtime().tick();
+        if (require<Renderer>().drawFrame()) window.present();
+        std::this_thread::sleep_until(pacer.next());
+    }
+}
+
+}  // namespace
+
+std::optional<PixelSize> parseWindowSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = windowSideFrom(text.substr(0, cross));
+    const auto height = windowSideFrom(text.substr(cross + 1));
+    return width && height ? std::optional(PixelSize{*width, *height}) : std::nullopt;
+}
+
+void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
+    const std::filesystem::path resources = findResources(options.name);
+    const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
+    GlWindow window({.title = options.title,
+                     .icon = resources / "Icon.png",
+                     .size = options.size,
+                     .fullscreen = options.fullscreen});
+
+    Runtime application({.resourcesFolder = resources,
+                         .documentsFolder = folders.documents,
+                         .temporaryFolder = folders.temporary,
+                         .screenPixels = window.pixelSize().bounds().size(),
+                         .device = thisDesktop(options.simulator),
+                         .seed = std::random_device{}()});
+    require<Textures>().decodesAhead = true;
+    start();
+    application.start();
+    runLoop(window);
+    application.exit();
+}
+
+}  // namespace engine

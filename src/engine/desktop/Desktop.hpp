@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Bitmap.hpp"
+
+namespace engine {
+
+struct DesktopOptions {
+    std::string name;   ///< Of the application's folders.
+    std::string title;  ///< Of its window.
+    PixelSize size{640, 960};
+    bool fullscreen = false;
+    bool simulator = false;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+/// Reads a window size such as "640x960"; nothing unless each side is from 100 to 8192.
+std::optional<PixelSize> parseWindowSize(std::string_view text);
+
+/// Opens the window, calls `start` on a new runtime and runs that until the window is closed, a signal comes or the
+/// application asks to end. What keeps it from starting is thrown as an `Error` of one line.
+void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start);
+
+}  // namespace engine

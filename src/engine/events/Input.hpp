@@ -32,7 +32,7 @@ public:
     Orientation orientation() const { return orientation_; }
 
     /// While it is off, a finger that comes down beside another is not heard.
-    bool isMultitouch = false;
+    bool isMultitouch = true;
     /// How many readings a second the program asks of the accelerometer.
     double accelerometerRate = 10;
 

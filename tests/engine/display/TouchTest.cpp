@@ -67,6 +67,7 @@ TEST_F(TouchTest, TakingTheFocusLetsTheEventGoOnAndReleasingItReturnsToHitTestin
 TEST_F(TouchTest, EachFingerKeepsItsOwnFocusAndASecondNeedsMultitouch) {
     area(left, "left", grab);
     area(right, "right", grab);
+    runtime().input().isMultitouch = false;
     touchDown(inLeft, 1);
     touchDown(inRight, 2);
     touchUp(inRight, 2);

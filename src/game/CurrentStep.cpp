@@ -1,0 +1,7 @@
+#include "game/CurrentStep.hpp"
+
+namespace mellotop {
+
+std::string currentStepName() { return {}; }
+
+}  // namespace mellotop

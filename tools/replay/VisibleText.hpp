@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/base/Geometry.hpp"
+
+namespace replay {
+
+/// The centre of the frontmost text on the screen that holds `words`; a line break in it counts as a blank.
+std::optional<engine::Point> findVisibleText(std::string_view words);
+
+}  // namespace replay

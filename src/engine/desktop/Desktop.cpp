@@ -10,8 +10,11 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/desktop/DesktopFolders.hpp"
+#include "engine/desktop/DesktopServices.hpp"
+#include "engine/desktop/PhotoFolder.hpp"
 #include "engine/desktop/TickPacer.hpp"
 #include "engine/desktop/WindowEvents.hpp"
+#include "engine/native/Native.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/render/gl/GlWindow.hpp"
@@ -48,11 +51,17 @@ DeviceProfile thisDesktop(bool isSimulator) {
     return profile;
 }
 
+/// The application's own folder among the user's pictures; empty when the user has no such place.
+std::filesystem::path albumNamed(const std::string& title) {
+    const auto pictures = userPicturesFolder();
+    return pictures.empty() ? pictures : pictures / title;
+}
+
 void runLoop(GlWindow& window) {
     using Clock = TickPacer::Clock;
     WindowEvents events(window);
     TickPacer pacer(Clock::now());
-    for (events.poll(); !events.isClosed(); events.poll()) {
+    for (events.poll(); !events.isClosed() && !native().isExitRequested(); events.poll()) {
         if (runtime().isSuspended()) {
             events.wait();
             pacer = TickPacer(Clock::now());
@@ -88,6 +97,7 @@ void runOnDesktop(const DesktopOptions& options, const std::function<void()>& st
                          .screenPixels = window.pixelSize().bounds().size(),
                          .device = thisDesktop(options.simulator),
                          .seed = std::random_device{}()});
+    provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
     require<Textures>().decodesAhead = true;
     start();
     application.start();

@@ -239,6 +239,11 @@ Ref<Sound> QBAudio::loadedData(const SoundRef& sound) const {
     return loaded_.contains(sound) ? loaded_.at(sound) : nullptr;
 }
 
+bool QBAudio::isPlaying(const SoundRef& sound) const {
+    return std::ranges::any_of(channelsOf(sound), [](Channel channel) { return audio().isPlaying(channel); }) ||
+           std::ranges::any_of(sound->variants, [this](const SoundRef& variant) { return isPlaying(variant); });
+}
+
 std::vector<Channel> QBAudio::channelsOf(const SoundRef& sound) const {
     std::vector<Channel> channels = allChannels();
     std::erase_if(channels, [&](Channel channel) { return channelMap_.at(channel) != sound; });

@@ -40,6 +40,8 @@ public:
     /// Loads a sound ahead of its first play. Gives null when it was loaded already or cannot be.
     Ref<Sound> loadSound(const SoundRef& sound);
     bool soundIsLoaded(const SoundRef& sound) const;
+    /// Whether a channel is playing the sound, or a variant of it.
+    bool isPlaying(const SoundRef& sound) const;
 
     void loadSoundGroup(const SoundGroup& group);
     void pauseGroup(const SoundGroup& group);

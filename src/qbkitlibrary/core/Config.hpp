@@ -16,6 +16,8 @@ struct ConfigQB {
     bool debug = false;
     /// The application's identifier in its store.
     std::string appstoreID;
+    /// Its package name in the Google store.
+    std::string androidBundle;
     /// Keeps Android's system bars hidden, in builds for the Google store.
     bool forceImmersive = false;
 };

@@ -34,6 +34,8 @@ public:
     /// Changes a value in place, starting from what `read` gives. Counters and collections are best changed so, as the
     /// change is then also right for stored settings that could not be read yet. `change` captures by value.
     void update(const std::string& key, std::function<void(engine::Json& value)> change, Save when = Save::now);
+    /// Changes several stored values as one, with one save. `change` sees no configured defaults and captures by value.
+    void edit(StoredTable::Edit change, Save when = Save::now) { table_.edit(std::move(change), when); }
 
     /// Everything that is stored.
     const engine::Json& get() { return table_.get(); }

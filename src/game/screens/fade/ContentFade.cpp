@@ -1,13 +1,15 @@
 #include "game/screens/fade/ContentFade.hpp"
 
-#include "engine/display/shapes/Rect.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/ui/images/Backgrounds.hpp"
 
 namespace mellotop {
 
 ContentFade::ContentFade(FadeParams params) : params_(std::move(params)) {
     alpha = params_.initialAlpha;
-    emplace<Rect>(screen().bounds())->setFillColor(Color::gray(0));
+    const BackgroundStyle fadeOverlay{
+        .color = Color::gray(0), .width = screen().screenWidth, .height = screen().screenHeight};
+    add(QBStyle::newBackground({.style = fadeOverlay}))->setPosition(screen().center());
 }
 
 void ContentFade::onStart() {

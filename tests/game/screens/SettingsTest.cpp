@@ -1,0 +1,82 @@
+#include "engine/scenes/SceneManager.hpp"
+#include "game/config/QBAudioConfig.hpp"
+#include "game/config/SettingsKeys.hpp"
+#include "game/screens/settings/FacebookConnector.hpp"
+#include "qbkitlibrary/audio/QBAudio.hpp"
+#include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
+#include "support/engine/FakeNative.hpp"
+#include "support/game/GameTest.hpp"
+
+namespace mellotop {
+namespace {
+
+class SettingsTest : public GameTest {
+protected:
+    void openSettings() {
+        startGame();
+        tapFrame("bt_settings_notpressed");
+        settle();
+    }
+    void toggle(std::string_view label) { tap({240, findText(label)->contentBounds().center().y}); }
+    bool isTicked(std::string_view label) {
+        const auto tick = findFrame("bt_checkboxon_notpressed");
+        return tick && std::abs(tick->contentBounds().center().y - findText(label)->contentBounds().center().y) < 10;
+    }
+};
+
+TEST_F(SettingsTest, EachSwitchTakesEffectAndSurvivesBeingKilled) {
+    const std::pair<const char*, bool (*)()> switches[] = {
+        {"Notifications", [] { return localNotifications().getEnableLocalNotifications(); }},
+        {"Sound Effects", [] { return qbAudio().getEnableSfx(); }},
+        {"Music", [] { return qbAudio().getEnableBgm(); }},
+        {"Hide Helper", [] { return settings().read(settingsKeys::isHelperEnable, true); }},
+    };
+    openSettings();
+    // From the bottom up, so that the row in hand is the lowest that can be ticked.
+    for (const auto& [label, isOn] : switches) {
+        SCOPED_TRACE(label);
+        const bool ticksWhenOff = std::string_view(label) == "Hide Helper";
+        EXPECT_TRUE(isOn());
+        EXPECT_NE(isTicked(label), ticksWhenOff);
+        toggle(label);
+        EXPECT_FALSE(isOn());
+
+        kill();
+        restart();
+        openSettings();
+        EXPECT_FALSE(isOn());
+        EXPECT_EQ(isTicked(label), ticksWhenOff);
+    }
+    EXPECT_FALSE(qbAudio().isPlaying(sounds::kBGMMenu));
+    runtime().suspend();
+    EXPECT_TRUE(fakeNative().notifications().pending().empty());
+}
+
+TEST_F(SettingsTest, TheSoundSwitchesAreHeardAtOnce) {
+    openSettings();
+    toggle("Sound Effects");
+    EXPECT_FALSE(qbAudio().isPlaying(sounds::kSFXButtonGeneric));
+    toggle("Sound Effects");
+    EXPECT_TRUE(qbAudio().isPlaying(sounds::kSFXButtonGeneric));
+
+    toggle("Music");
+    EXPECT_FALSE(qbAudio().isPlaying(sounds::kBGMMenu));
+    toggle("Music");
+    EXPECT_TRUE(qbAudio().isPlaying(sounds::kBGMMenu));
+}
+
+TEST_F(SettingsTest, ALongUserNameShrinksToFitAndAShortOneGrowsBack) {
+    const auto connector = make<FacebookConnector>();
+    connector->setPosition({160, 240});
+    connector->showLoggedIn(true);
+    connector->showUserName("Maximiliana Theodora von Waffelhausen-Sirup");
+    EXPECT_NEAR(connector->contentWidth(), 300, 0.01);
+    EXPECT_TRUE(findText("LOGOUT"));
+
+    connector->showUserName("Al");
+    EXPECT_DOUBLE_EQ(findText("Logged in as: Al")->contentWidth(), findText("Logged in as: Al")->width());
+}
+
+}  // namespace
+}  // namespace mellotop

@@ -160,10 +160,13 @@ Tween TweenList::add(std::shared_ptr<detail::TweenState> tween) {
 
 void TweenList::step() {
     const std::int64_t frame = runtime().frame();
+    bool hasAnyEnded = false;
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         detail::TweenState& tween = *tweens_[i];
         if (tween.isLive() && !tween.isPaused && tween.bornInFrame < frame) guarded([&] { tween.step(); });
+        hasAnyEnded |= !tween.isLive();
     }
+    if (!hasAnyEnded) return;
 
     std::vector<std::shared_ptr<detail::TweenState>> ended;
     for (auto& tween : tweens_) {

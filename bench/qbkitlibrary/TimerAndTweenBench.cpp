@@ -78,7 +78,9 @@ void startAndCancel(benchmark::State& state, StartOne startOne) {
     crowd.report(state);
 }
 
-void crowdSizes(benchmark::internal::Benchmark* run) { run->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond); }
+void crowdSizes(benchmark::internal::Benchmark* run) {
+    run->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+}
 
 BENCHMARK_CAPTURE(runOn, improvedTweens, improvedTween)->Apply(crowdSizes);
 BENCHMARK_CAPTURE(runOn, engineTweens, engineTween)->Apply(crowdSizes);

@@ -47,6 +47,6 @@ bool TimerControls::hasTimer(const ControlId& id) const {
 
 void TimerControls::pauseAllTimers() { std::ranges::for_each(timers_.all(), &PausableTimer::pause); }
 void TimerControls::resumeAllTimers() { std::ranges::for_each(timers_.all(), &PausableTimer::resume); }
-void TimerControls::stopAllTimers() { std::ranges::for_each(timers_.all(), &PausableTimer::cancel); }
+void TimerControls::stopAllTimers() { std::ranges::for_each(timers_.takeAll(), &PausableTimer::cancel); }
 
 }  // namespace qb

@@ -12,13 +12,9 @@ RunningTransition::RunningTransition(const Owner& owner, TransitionTarget target
       easingBounce_(params.easingBounce.value_or(mirrored(params.easing))),
       loopCount_(params.loopCount),
       bounces_(params.loopDirection == LoopDirection::bounce),
-      callbacks_(std::make_unique<Callbacks>(owner.lifetime(), std::move(params.onStart), std::move(params.onLoop),
-                                             std::move(params.onStop), std::move(params.onCancel),
-                                             std::move(params.onComplete))) {
-    for (auto& fraction : params.onFrac) callbacks_->onFrac.push_back({std::move(fraction)});
-    if (!params.delta) callbacks_->curve = std::move(target_.curveIn(params));
-    callsBackEachStep_ = !callbacks_->onFrac.empty() || callbacks_->curve.curve;
-
+      owner_(owner.lifetime()),
+      callbacks_(takeCallbacks(params, params.delta ? ParametrizedCurve{} : std::move(target_.curveIn(params)))) {
+    callsBackEachStep_ = callbacks_ && (!callbacks_->onFrac.empty() || callbacks_->curve.curve);
     if (target_.isMissing()) return;
     for (const auto& property : target_.properties()) {
         const auto& goal = params.*property.goal;
@@ -26,6 +22,19 @@ RunningTransition::RunningTransition(const Owner& owner, TransitionTarget target
             tracks_.push_back({property.set, *start, params.delta ? *start + *goal : *goal});
         }
     }
+}
+
+std::unique_ptr<RunningTransition::Callbacks> RunningTransition::takeCallbacks(TransitionParams& params,
+                                                                               ParametrizedCurve curve) {
+    const bool hasAny = params.onStart || params.onLoop || params.onStop || params.onCancel || params.onComplete ||
+                        !params.onFrac.empty() || curve.curve;
+    if (!hasAny) return nullptr;
+
+    std::vector<Fraction> onFrac;
+    for (auto& fraction : params.onFrac) onFrac.push_back({std::move(fraction)});
+    return std::make_unique<Callbacks>(std::move(params.onStart), std::move(params.onLoop), std::move(params.onStop),
+                                       std::move(params.onCancel), std::move(params.onComplete), std::move(onFrac),
+                                       std::move(curve));
 }
 
 void RunningTransition::enterFrame(Millis frameTime) {
@@ -44,13 +53,13 @@ void RunningTransition::enterFrame(Millis frameTime) {
 
 void RunningTransition::cancel() {
     if (std::exchange(hasEnded_, true)) return;
-    tell(callbacks_->onStop);
-    tell(callbacks_->onCancel);
+    tell(&Callbacks::onStop);
+    tell(&Callbacks::onCancel);
 }
 
 void RunningTransition::advance() {
     if (!std::exchange(hasStarted_, true)) {
-        tell(callbacks_->onStart);
+        tell(&Callbacks::onStart);
         if (isInterrupted()) return;
     }
     if (!hasReached(passTime_, time_)) return step(passTime_);
@@ -72,8 +81,8 @@ void RunningTransition::complete() {
     followCurve(time_);
     fireFractions(time_);
     if (std::exchange(hasEnded_, true)) return;
-    tell(callbacks_->onStop);
-    tell(callbacks_->onComplete);
+    tell(&Callbacks::onStop);
+    tell(&Callbacks::onComplete);
 }
 
 void RunningTransition::loop() {
@@ -82,18 +91,18 @@ void RunningTransition::loop() {
     if (loopCount_ > 0) --loopCount_;
     if (bounces_) revert();
     passTime_ = 0ms;
-    for (Fraction& fraction : callbacks_->onFrac) fraction.used = false;
-    tell(callbacks_->onLoop);
+    for (Fraction& fraction : fractions()) fraction.used = false;
+    tell(&Callbacks::onLoop);
 }
 
 void RunningTransition::revert() {
     for (Track& track : tracks_) std::swap(track.start, track.end);
     std::swap(easing_, easingBounce_);
-    for (Fraction& fraction : callbacks_->onFrac) fraction.fraction = 1 - fraction.fraction;
+    for (Fraction& fraction : fractions()) fraction.fraction = 1 - fraction.fraction;
 }
 
 void RunningTransition::fireFractions(Millis passTime) {
-    for (Fraction& fraction : callbacks_->onFrac) {
+    for (Fraction& fraction : fractions()) {
         if (hasEnded_) return;
         const bool isDue = fraction.fraction <= 1 && hasReached(passTime, time_ * fraction.fraction);
         if (isDue && !std::exchange(fraction.used, true)) tell(fraction.listener);
@@ -101,12 +110,19 @@ void RunningTransition::fireFractions(Millis passTime) {
 }
 
 void RunningTransition::followCurve(Millis passTime) {
-    const auto& [startT, curve] = callbacks_->curve;
-    if (!curve || isOwnerGone()) return;
+    if (!callbacks_ || !callbacks_->curve.curve || isOwnerGone()) return;
     guarded([&] {
-        const Point point = curve(startT + passTime);
+        const Point point = callbacks_->curve.curve(callbacks_->curve.startT + passTime);
         if (!target_.isMissing()) target_.moveTo(point);
     });
+}
+
+std::span<RunningTransition::Fraction> RunningTransition::fractions() const {
+    return callbacks_ ? callbacks_->onFrac : std::span<Fraction>();
+}
+
+void RunningTransition::tell(std::function<void()> Callbacks::*callback) const {
+    if (callbacks_) tell(*callbacks_.*callback);
 }
 
 // A failing callback is abandoned alone: it neither stalls the tween nor breaks off its owner's stop.

@@ -32,13 +32,14 @@ private:
         bool used = false;
     };
 
-    /// Everything that calls back to the owner. Kept apart, as most frames of most tweens need none of it.
+    /// Everything that calls back to the owner. Kept apart, as most frames and many tweens need none of it.
     struct Callbacks {
-        Lifetime owner;
         std::function<void()> onStart, onLoop, onStop, onCancel, onComplete;
         std::vector<Fraction> onFrac;
         ParametrizedCurve curve;
     };
+
+    static std::unique_ptr<Callbacks> takeCallbacks(TransitionParams& params, ParametrizedCurve curve);
 
     void advance();
     void step(Millis passTime);
@@ -47,10 +48,12 @@ private:
     void revert();
     void fireFractions(Millis passTime);
     void followCurve(Millis passTime);
+    std::span<Fraction> fractions() const;
+    void tell(std::function<void()> Callbacks::*callback) const;
     void tell(const std::function<void()>& callback) const;
     /// Whether a callback has ended the tween or taken its target away.
     bool isInterrupted() const { return hasEnded_ || target_.isMissing(); }
-    bool isOwnerGone() const { return callbacks_->owner.expired(); }
+    bool isOwnerGone() const { return owner_.expired(); }
 
     TransitionTarget target_;
     std::vector<Track> tracks_;
@@ -64,7 +67,8 @@ private:
     bool hasStarted_ = false;
     bool hasEnded_ = false;
     bool callsBackEachStep_ = false;
-    std::unique_ptr<Callbacks> callbacks_;
+    Lifetime owner_;
+    std::unique_ptr<Callbacks> callbacks_;  // Null when there are none.
 };
 
 }  // namespace qb

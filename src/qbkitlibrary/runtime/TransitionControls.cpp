@@ -78,7 +78,11 @@ void TransitionControls::cancelTransition(const ControlId& id) { forInstalled(id
 
 void TransitionControls::pauseAllTransitions() { forInstalled(std::nullopt, pauseHandle); }
 void TransitionControls::resumeAllTransitions() { forInstalled(std::nullopt, resumeHandle); }
-void TransitionControls::cancelAllTransitions() { forInstalled(std::nullopt, cancelHandle); }
+
+void TransitionControls::cancelAllTransitions() {
+    const auto cancelAll = [](auto& slots) { std::ranges::for_each(slots.takeAll(), cancelHandle); };
+    isImprovedInstalled_ ? cancelAll(*qbtransitions_) : cancelAll(transitions_);
+}
 
 ControlId TransitionControls::startEngineTween(EngineStart start, Weak<DisplayObject> target, TweenParams params,
                                                std::optional<ControlId> id) {

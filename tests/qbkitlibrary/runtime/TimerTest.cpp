@@ -103,12 +103,19 @@ TEST_F(LibraryTimerTest, ACallbackMayPauseRestartOrFailItsOwnTimer) {
     EXPECT_THAT(takeErrors(), ElementsAre("broken", "broken"));
 }
 
-TEST_F(LibraryTimerTest, StopAllReachesEveryTimerHoweverManyHaveComeAndGone) {
+TEST_F(LibraryTimerTest, EveryTimerStaysWithinReachHoweverManyHaveComeAndGone) {
     for (int round = 0; round < 100; ++round) {
         object.startTimer(0ms, [] {});
         object.startTimer("n" + std::to_string(round), 10s, note());
         tick();
     }
+    const int position = object.startTimer(10s, note());
+    object.startTimer("last", 10s, note());
+    EXPECT_FALSE(object.hasTimer(position - 1));
+    object.startTimer(position, 20s, note());
+    object.stopTimer(position);
+    EXPECT_EQ(runtime().liveCounts().timers, 101u);
+
     object.pauseTimer("n3");
     object.stopAllTimers();
     EXPECT_EQ(runtime().liveCounts().timers, 0u);

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Error.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
 #include "replay/Monkey.hpp"
 #include "replay/Player.hpp"
 #include "replay/VisibleText.hpp"
@@ -41,6 +44,12 @@ Point centerOfText(const Line& line) {
     const auto center = findVisibleText(line.text);
     expect(center, "no text '{}' is on the screen", line.text);
     return *center;
+}
+
+void expectSetting(Player&, const Line& line) {
+    const std::string key = line.text.substr(0, line.text.find('='));
+    const std::string actual = key + "=" + qb::settings().read(key).dump();
+    expect(actual == line.text, "expected the setting {}, not {}", line.text, actual);
 }
 
 void stir(Player& player, const Line& line) {
@@ -91,6 +100,7 @@ const Command commands[] = {
      [](Player&, const Line& l) { centerOfText(l); }},
     {"unseen", 0, true, "TEXT: fails if a text on the screen holds TEXT",
      [](Player&, const Line& l) { expect(!findVisibleText(l.text), "the text '{}' is on the screen", l.text); }},
+    {"setting", 0, true, "KEY=VALUE: fails unless the setting reads as that JSON value", expectSetting},
     {"repeat", 1, false, "N: plays the lines up to 'end' N times", repeat},
 };
 

@@ -26,9 +26,9 @@ void RecordTable::execute(const std::string& sql) {
     database().execute(sql);
 }
 
-std::vector<SqlRow> RecordTable::nrows(const std::string& sql) {
+std::vector<SqlRow> RecordTable::nrows(const std::string& sql, const std::vector<SqlValue>& parameters) {
     if (layer_.trace) layer_.trace("#" + sql);
-    return database().query(sql);
+    return database().query(sql, parameters);
 }
 
 std::int64_t RecordTable::getNumberOfRow(const SqlCondition& condition) {

@@ -39,8 +39,8 @@ public:
 
     /// Runs statements.
     void execute(const std::string& sql);
-    /// Runs a query and gives its rows.
-    std::vector<SqlRow> nrows(const std::string& sql);
+    /// Runs one statement, with a value bound to each "?", and gives its rows.
+    std::vector<SqlRow> nrows(const std::string& sql, const std::vector<SqlValue>& parameters = {});
     /// How many rows satisfy the condition.
     std::int64_t getNumberOfRow(const SqlCondition& condition = {});
 

@@ -1,0 +1,116 @@
+#include "qbkitlibrary/runtime/QBRealWorldAlarms.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "qbkitlibrary/storage/JsonFields.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+
+namespace qb {
+namespace {
+
+constexpr const char* kAlarmTimer = "kAlarm";
+
+std::optional<Alarm> storedAlarm(const Json& record) {
+    const Json& notification = memberOf(record, "notification");
+    const Json names = notification.is_array() ? notification : Json::array({notification});
+    const auto time = momentOf(record, "time");
+    if (!time || names.empty() || !std::ranges::all_of(names, &Json::is_string)) return std::nullopt;
+    return Alarm{AlarmSignal::at(names.get<SignalPath>()), *time};
+}
+
+}  // namespace
+
+QBRealWorldAlarms::QBRealWorldAlarms(QBRealWorldAlarmsConfig config)
+    : GameObject(std::move(config.gameObjectNotifications)), filename_(std::move(config.filename)) {
+    // Timers stand still while the application is suspended; the wall clock does not.
+    runtime().addEventListener<SystemEvent>(*this, [this](const SystemEvent& event) {
+        const bool isAlive = gameObject_state() == GameObjectState::kStateAlive;
+        if (isAlive && event.type == SystemEvent::Type::applicationResume) arm();
+    });
+}
+
+void QBRealWorldAlarms::newAbsoluteAlarm(AlarmSignal notification, WallMoment absoluteTime) {
+    schedule_.insert(std::ranges::upper_bound(schedule_, absoluteTime, {}, &Alarm::time),
+                     {std::move(notification), absoluteTime});
+    arm();
+    save();
+}
+
+void QBRealWorldAlarms::newAlarm(AlarmSignal notification, Millis deltaTime) {
+    newAbsoluteAlarm(std::move(notification), wallMoment() + deltaTime);
+}
+
+void QBRealWorldAlarms::cleanAlarmsOfUpTo(const AlarmSignal& notification, WallMoment upTo) {
+    std::erase_if(schedule_, [notification, upTo](const Alarm& one) {
+        return one.time < upTo && one.notification == notification;
+    });
+    arm();
+    save();
+}
+
+void QBRealWorldAlarms::cancelAllAlarms() {
+    schedule_.clear();
+    stopTimer(kAlarmTimer);
+    armedFor_.reset();
+    save();
+}
+
+void QBRealWorldAlarms::notifyPastAlarmsOf(const AlarmSignal& notification) const {
+    sendWhere(
+        [&, now = wallMoment()](const Alarm& one) { return one.time <= now && one.notification == notification; });
+}
+
+void QBRealWorldAlarms::save() const {
+    Json records = Json::array();
+    for (const auto& [notification, time] : schedule_) {
+        const SignalPath& path = notification.path;
+        records.push_back({{"notification", path.size() == 1 ? Json(path[0]) : Json(path)}, {"time", secondsOf(time)}});
+    }
+    tableToDisk().write(records, {filename_});
+}
+
+void QBRealWorldAlarms::load() {
+    schedule_.clear();
+    for (const Json& record : tableToDisk().read({filename_})) {
+        if (auto alarm = storedAlarm(record)) schedule_.push_back(std::move(*alarm));
+    }
+    std::ranges::stable_sort(schedule_, {}, &Alarm::time);
+    arm();
+}
+
+void QBRealWorldAlarms::onStart() {
+    armedFor_.reset();
+    load();
+}
+
+void QBRealWorldAlarms::onStop() {
+    save();
+    armedFor_.reset();
+}
+
+void QBRealWorldAlarms::arm(WallMoment now) {
+    const bool isOverdue = armedFor_ && *armedFor_ <= now;
+    const auto next = isOverdue ? std::ranges::lower_bound(schedule_, *armedFor_, {}, &Alarm::time)
+                                : std::ranges::upper_bound(schedule_, now, {}, &Alarm::time);
+    if (next == schedule_.end()) return;
+    armedFor_ = next->time;
+    stopTimer(kAlarmTimer);
+    startTimer(kAlarmTimer, std::max(next->time - now, Seconds{}), [this, time = next->time] { fire(time); });
+    if (gameObject_state() == GameObjectState::kStatePaused) pauseTimer(kAlarmTimer);
+}
+
+void QBRealWorldAlarms::fire(WallMoment armedFor) {
+    const WallMoment now = wallMoment();
+    // Armed before anything is sent, since a listener may stop this object or fail.
+    armedFor_.reset();
+    arm(now);
+    sendWhere([&](const Alarm& one) { return armedFor <= one.time && one.time <= now; });
+}
+
+void QBRealWorldAlarms::sendWhere(const std::function<bool(const Alarm&)>& isDue) const {
+    std::vector<Alarm> due;
+    std::ranges::copy_if(schedule_, std::back_inserter(due), isDue);
+    for (const Alarm& alarm : due) notifications().notify(alarm.notification, alarm.time);
+}
+
+}  // namespace qb

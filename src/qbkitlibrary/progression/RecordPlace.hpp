@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Json.hpp"
+
+namespace qb {
+
+/// Where a manager keeps its record: in a table of its own if that has a name, otherwise in the settings.
+struct RecordPlace {
+    std::string settingsKey;
+    std::optional<std::string> filename;
+
+    /// The stored object; an empty one when there is none.
+    engine::Json read() const;
+    /// Saves at once.
+    void write(const engine::Json& record) const;
+};
+
+}  // namespace qb

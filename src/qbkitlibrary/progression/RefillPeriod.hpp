@@ -1,0 +1,27 @@
+#pragma once
+
+#include "qbkitlibrary/runtime/WallClock.hpp"
+#include "qbkitlibrary/storage/StoredTable.hpp"
+
+namespace qb {
+
+/// When the current period of a timed refill began, in whole seconds of the wall clock. It is kept in the settings, so
+/// time counts while the application is closed.
+class RefillPeriod {
+public:
+    explicit RefillPeriod(std::string settingsKey) : key_(std::move(settingsKey)) {}
+
+    /// When it began. Without a usable record it begins now, and that is saved.
+    WallMoment start() const;
+    /// Negative while the clock stands before the start.
+    Seconds elapsed() const { return wholeWallMoment() - start(); }
+    /// Begins a period now.
+    void restart(Save when) const;
+    /// How many whole periods of that length have passed. If any have, the next begins now: the rest is dropped.
+    double takeWholePeriods(Seconds length, Save when) const;
+
+private:
+    std::string key_;
+};
+
+}  // namespace qb

@@ -46,6 +46,13 @@ const char* resultCodeMessage(int code) {
     return code >= 0 && code < std::ssize(messages) ? messages[code] : sqlite3_errstr(code);
 }
 
+/// SQLite calls a database malformed also when the system merely failed to read it, which may well pass.
+int trueResultCode(sqlite3* database, int code) {
+    int systemError = 0;
+    if (code == SQLITE_CORRUPT) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &systemError);
+    return systemError != 0 ? SQLITE_IOERR : code;
+}
+
 int bindParameter(sqlite3_stmt* statement, int position, const SqlValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *whole);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, position, *real);
@@ -93,14 +100,16 @@ void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
 }
 
 void Database::execute(const std::string& sql) {
-    const int code = sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+    const int code = trueResultCode(handle_.get(), sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
     if (code != SQLITE_OK)
         throw DatabaseError(code, fmt::format("exec failed: {} - {}", code, resultCodeMessage(code)));
 }
 
 std::vector<SqlRow> Database::query(const std::string& sql, const std::vector<SqlValue>& parameters) {
     const auto check = [this](int code, int expected) {
-        if (code != expected) throw DatabaseError(code, sqlite3_errmsg(handle_.get()));
+        if (code == expected) return;
+        const std::string message = sqlite3_errmsg(handle_.get());
+        throw DatabaseError(trueResultCode(handle_.get(), code), message);
     };
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK);

@@ -49,10 +49,14 @@ void close_connection_with_log(RecordTable& recordClass) {
 Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work) {
     Outcome outcome = open_connection_with_directory(recordClass, directory);
-    if (outcome != Outcome::done) return outcome;
-    outcome = attemptOnDatabase(failureText, work);
-    close_connection_with_log(recordClass);
-    return outcome;
+    if (outcome == Outcome::done) {
+        outcome = attemptOnDatabase(failureText, work);
+        close_connection_with_log(recordClass);
+    }
+    // A journal that is still there could not be played back, and will mend the database once it can.
+    const bool awaitsJournal =
+        outcome == Outcome::damaged && engine::files().exists(recordClass.options().dbFilename + "-journal", directory);
+    return awaitsJournal ? Outcome::blocked : outcome;
 }
 
 void writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,

@@ -1,0 +1,248 @@
+#include <csignal>
+#include <random>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/files/Files.hpp"
+#include "qbkitlibrary/storage/sql/Database.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDB.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
+#include "support/qbkitlibrary/LibraryTest.hpp"
+
+namespace qb {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+/// Makes one of SQLite's system calls fail, for as long as it exists, whenever `shouldFail` says so.
+template <int Id, class Result, class... Args>
+class FailingSqliteCall {
+public:
+    FailingSqliteCall(const char* name, std::function<bool()> shouldFail) : name_(name) {
+        shouldFail_ = std::move(shouldFail);
+        real_ = reinterpret_cast<Result (*)(Args...)>(vfs_->xGetSystemCall(vfs_, name));
+        if (real_) vfs_->xSetSystemCall(vfs_, name, reinterpret_cast<sqlite3_syscall_ptr>(&call));
+    }
+    ~FailingSqliteCall() { vfs_->xSetSystemCall(vfs_, name_, nullptr); }
+
+private:
+    static Result call(Args... args) {
+        if (!shouldFail_()) return real_(args...);
+        errno = EIO;
+        return -1;
+    }
+
+    static inline std::function<bool()> shouldFail_;
+    static inline Result (*real_)(Args...);
+    sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
+    const char* name_;
+};
+
+class TableStoreTest : public LibraryTest {
+protected:
+    static void putFile(const std::string& name, const std::string& bytes) {
+        ASSERT_FALSE(files().write(name, Directory::documents, bytes));
+    }
+    static bool hasFile(const std::string& name) { return files().exists(name, Directory::documents); }
+    static Database database(const char* name) { return Database(*files().pathFor(name, Directory::documents)); }
+    /// Spans several database pages, so that a mix of two would show.
+    static Json version(int number) { return {{"number", number}, {"filler", std::string(9000, 'a' + number % 26)}}; }
+
+    const LogicalFile file{"t.json"};
+};
+
+TEST_F(TableStoreTest, MovesATableFromItsFileIntoTheDatabaseAtTheNextWrite) {
+    EXPECT_TRUE(tableToDisk().read(file).is_null());
+    putFile("t.json", R"({"old": 1})");
+    EXPECT_EQ(tableToDisk().read(file), Json({{"old", 1}}));
+
+    tableToDisk().write({{"it's", 2}}, file);
+    tableToDisk().write(Json::object(), file);
+    restart();
+    EXPECT_EQ(tableToDisk().read(file), Json::object());
+    EXPECT_THAT(database("tables.db").query("select * from tabletodb"),
+                ElementsAre(SqlRow{{"id", 1}, {"file", "t.json"}, {"content", "{}"}}));
+    EXPECT_THAT(database("QBTableToDiskMetadata.db").query("select * from qbtabletodiskmetadata"),
+                ElementsAre(SqlRow{{"id", 1}, {"filename", "t.json"}, {"usedModulePath", "qbkitlibrary.QBTableToDB"}}));
+    EXPECT_THAT(errorHits, IsEmpty());
+}
+
+TEST_F(TableStoreTest, ReadsFromTheBackEndThatLastWrote) {
+    tableToDisk().write(version(1), file);
+    options.device.isSimulator = true;
+    restart();
+    EXPECT_EQ(tableToDisk().read(file), version(1));
+    tableToDisk().write(version(2), file);
+    EXPECT_EQ(QBTableToFile::read(file), version(2));
+    options.device.isSimulator = false;
+    restart();
+    EXPECT_EQ(tableToDisk().read(file), version(2));
+}
+
+TEST_F(TableStoreTest, AsksThePrimaryWhenTheMetadataIsLostOrNamesNoBackEnd) {
+    putFile("t.json", version(0).dump());
+    tableToDisk().write(version(1), file);
+    database("QBTableToDiskMetadata.db").execute("update qbtabletodiskmetadata set usedModulePath = 'evil.Module'");
+    EXPECT_EQ(tableToDisk().read(file), version(1));
+    EXPECT_THAT(takeErrorHits(), ElementsAre("QBTableToDiskMetadata: Invalid module for 't.json': evil.Module"));
+
+    putFile("QBTableToDiskMetadata.db", std::string(500, 'x'));
+    EXPECT_EQ(tableToDisk().read(file), version(1));
+    files().remove("QBTableToDiskMetadata.db", Directory::documents);
+    EXPECT_EQ(tableToDisk().read(file), version(1));
+}
+
+TEST_F(TableStoreTest, UndecodableContentGivesErrorHitsAndNoTable) {
+    tableToDisk().write(version(1), file);
+    const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& content : {R"({"a": )"s, "\xff\0x"s, "42"s, ""s, tooDeep}) {
+        database("tables.db").query("update tabletodb set content = ?", {content});
+        putFile("t.json", content);
+        EXPECT_TRUE(tableToDisk().read(file).is_null());
+        EXPECT_THAT(takeErrorHits(),
+                    ElementsAre("QBTableToDB: File 't.json' is not a JSON file.",
+                                "QBTableToDisk: read for 't.json' failed with saved module 'qbkitlibrary.QBTableToDB'",
+                                "QBTableToFile: File 't.json' is not a JSON file."));
+    }
+}
+
+TEST_F(TableStoreTest, SetsADamagedDatabaseAsideSoThatSavingWorksAgain) {
+    tableToDisk().write(version(1), file);
+    const std::string sound = files().read("tables.db", Directory::documents).bytes;
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, 5000)}) {
+        putFile("tables.db", damaged);
+        EXPECT_TRUE(tableToDisk().read(file).is_null());
+        EXPECT_THAT(takeErrorHits(), Contains(HasSubstr("TableToDB: ")));
+        tableToDisk().write(version(2), file);
+        EXPECT_EQ(tableToDisk().read(file), version(2));
+        EXPECT_EQ(files().read("tables.db-damaged", Directory::documents).bytes, damaged);
+    }
+}
+
+TEST_F(TableStoreTest, CopiesADefaultOnlyWhenItDecodes) {
+    writeResource("good.json", R"({"a": 1})");
+    writeResource("bad.json", "{");
+    putFile("t.json", "mine, if garbled");
+    EXPECT_TRUE(QBTableToFile::read(file, LogicalFile{"bad.json", Directory::resources}).is_null());
+    EXPECT_THAT(errorHits, Contains("QBTableToFile: Default file 'bad.json' is not a JSON file."));
+    EXPECT_EQ(QBTableToFile::readContentsOfFile(file), "mine, if garbled");
+
+    const LogicalFile good{"good.json", Directory::resources};
+    QBTableToFile::read(file, good);
+    tableToDisk().read({"u.json"}, good);
+    QBTableToDB::read({"v.json"}, LogicalFile{"u.json"});
+    EXPECT_EQ(QBTableToFile::read(file), Json({{"a", 1}}));
+    EXPECT_EQ(QBTableToDB::read({"v.json"}), Json({{"a", 1}}));
+}
+
+TEST_F(TableStoreTest, RefusesResourcesOutsideNamesAndUnknownPrimaries) {
+    EXPECT_THROW(tableToDisk().write(version(1), {"t.json", Directory::resources}), Error);
+    EXPECT_THROW(QBTableToFile::write(nullptr, file), Error);
+    QBTableToFile::write(version(1), {"../escaped.json"});
+    EXPECT_FALSE(exists(std::filesystem::path(options.documentsFolder) / "../escaped.json"));
+    EXPECT_THAT(errorHits, Contains(StartsWith("QBTableToFile: Failed to open '../escaped.json-new' as 'w'. Code")));
+    provide<QBTableToDiskConfig>().primary = "nowhere";
+    EXPECT_THROW(QBTableToDisk(), Error);
+}
+
+TEST_F(TableStoreTest, EachFailingFileOperationLeavesTheOldTableOrTheNew) {
+    int kept = 0;
+    // The disk fails once, or from that call on.
+    for (const bool lasts : {false, true}) {
+        for (int failing = 1;; ++failing) {
+            QBTableToFile::write(version(1), file);
+            int calls = 0;
+            files().injectFault = [&](auto...) {
+                return ++calls == failing || (lasts && calls > failing) ? ENOSPC : 0;
+            };
+            QBTableToFile::write(version(2), file);
+            files().injectFault = nullptr;
+
+            const Json stored = QBTableToFile::read(file);
+            ASSERT_TRUE(stored == version(1) || stored == version(2)) << failing;
+            const bool wasReported = !takeErrorHits().empty();
+            EXPECT_TRUE(stored == version(2) || wasReported) << failing;
+            kept += stored == version(1);
+            if (calls < failing) break;
+        }
+    }
+    EXPECT_GE(kept, 8);
+    EXPECT_FALSE(hasFile("t.json-new"));
+}
+
+TEST_F(TableStoreTest, EachFailingCallOfTheDatabaseLeavesTheOldTableOrTheNew) {
+    int kept = 0;
+    for (const bool lasts : {false, true}) {
+        for (int failing = 1;; ++failing) {
+            tableToDisk().write(version(1), file);
+            int calls = 0;
+            {
+                const auto fails = [&] { return ++calls == failing || (lasts && calls > failing); };
+                const FailingSqliteCall<0, int, const char*, int, int> open("open", fails);
+                const FailingSqliteCall<1, ssize_t, int, void*, size_t, off_t> read("pread64", fails);
+                const FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t> write("pwrite64", fails);
+                const FailingSqliteCall<3, int, const char*> unlink("unlink", fails);
+                tableToDisk().write(version(2), file);
+            }
+            const Json stored = tableToDisk().read(file);
+            ASSERT_TRUE(stored == version(1) || stored == version(2)) << failing;
+            ASSERT_FALSE(hasFile("tables.db-damaged")) << failing;
+            kept += stored == version(1);
+            if (calls < failing) break;
+        }
+    }
+    EXPECT_GE(kept, 30);
+}
+
+TEST_F(TableStoreTest, AnIoErrorWhileReadingNeverPassesForAnAbsentTable) {
+    tableToDisk().write(version(1), file);
+    for (int failing = 1;; ++failing) {
+        int calls = 0;
+        const FailingSqliteCall<1, ssize_t, int, void*, size_t, off_t> read("pread64",
+                                                                            [&] { return ++calls == failing; });
+        Json table;
+        const ReadStatus status = tableToDisk().readInto(file, table);
+        EXPECT_TRUE(status == ReadStatus::blocked || table == version(1)) << failing;
+        if (calls < failing) break;
+    }
+    EXPECT_THAT(errorHits, Not(IsEmpty()));
+}
+
+TEST_F(TableStoreTest, AProcessKilledWhileSavingLeavesItsLastTableOrTheNext) {
+    std::mt19937 moments(1);
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        restart();
+        for (int round = 0; round < 25; ++round) {
+            tableToDisk().write(version(0), file);
+            std::array<int, 2> saved{};
+            ASSERT_EQ(pipe(saved.data()), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            for (int number = 1; child == 0; ++number) {
+                tableToDisk().write(version(number), file);
+                if (write(saved[1], &number, sizeof number) < 0) _exit(1);
+            }
+            close(saved[1]);
+            int last = 0;
+            ASSERT_GT(read(saved[0], &last, sizeof last), 0);
+            // A real process needs real time; its first save has finished, and this lands somewhere in a later one.
+            usleep(moments() % 5000);
+            ::kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            while (read(saved[0], &last, sizeof last) > 0) continue;
+            close(saved[0]);
+
+            const Json stored = tableToDisk().read(file);
+            ASSERT_TRUE(stored == version(last) || stored == version(last + 1)) << round;
+        }
+    }
+    EXPECT_THAT(errorHits, IsEmpty());
+}
+
+}  // namespace
+}  // namespace qb

@@ -3,12 +3,16 @@
 #include "engine/scenes/SceneManager.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
+#include "qbkitlibrary/bridges/WPDisplayWrapper.hpp"
+#include "qbkitlibrary/bridges/WPServices.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/math/RandomDraws.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
+#include "qbkitlibrary/diagnostics/QBDebug.hpp"
+#include "qbkitlibrary/diagnostics/QBLogger.hpp"
 #include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/runtime/QBPausableTimer.hpp"
@@ -56,7 +60,8 @@ struct LibraryStartUp {
     static void startDisplayToolkit() {
         loadModule<QBLoadingScreen>("QBLoadingScreen");
 
-        // To come: WPDisplayWrapper, on Windows Phone
+        if (platform().winphone) loadModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
+        installWPPlugins();
 
         loadModule<QBAnalytics>("QBAnalytics");
         loadModule<QBTableToDisk>("QBTableToDisk");
@@ -74,7 +79,7 @@ struct LibraryStartUp {
         loadModule<QBSettingsFile>("QBSettingsFile");
         QBVersion::init();
 
-        // To come: QBLogger
+        loadModule<QBLogger>("QBLogger");
 
         // To come: QBRating
 
@@ -90,7 +95,7 @@ struct LibraryStartUp {
     }
 
     static void startLastModules() {
-        // To come: QBDebug
+        loadModule<QBDebug>("QBDebug");
 
         loadModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
 

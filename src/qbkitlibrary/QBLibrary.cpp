@@ -21,6 +21,7 @@
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "qbkitlibrary/ui/fonts/QBBitmapText.hpp"
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
+#include "qbkitlibrary/ui/legacy/QBUI.hpp"
 #include "qbkitlibrary/ui/loading/QBActivityIndicator.hpp"
 #include "qbkitlibrary/ui/loading/QBLoadingScreen.hpp"
 #include "qbkitlibrary/ui/style/StyleSheet.hpp"
@@ -71,7 +72,7 @@ struct LibraryStartUp {
 
         loadModule<QBPausableTimer>("QBPausableTimer");
 
-        // To come: QBUI
+        loadModule<QBUI::GlobalFonts>("QBUI");
     }
 
     static void startServices() {

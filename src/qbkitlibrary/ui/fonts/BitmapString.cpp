@@ -5,12 +5,6 @@
 #include "qbkitlibrary/ui/fonts/GlyphLayout.hpp"
 
 namespace qb {
-namespace {
-
-// The fraction of a line's width at which it lines up with the others.
-double alignedFraction(TextAlign align) { return align == TextAlign::left ? 0 : align == TextAlign::center ? 0.5 : 1; }
-
-}  // namespace
 
 BitmapString::BitmapString(BitmapStringParams params) : params_(std::move(params)) {
     anchorChildren = true;
@@ -52,7 +46,7 @@ void BitmapString::layOut() {
     tinted_.clear();
     const BitmapFont* font = params_.font.get();
     const double scale = font ? (params_.fontSize.value_or(font->base) - 1) / font->base : 1;
-    const double fraction = alignedFraction(params_.align);
+    const double fraction = anchorFraction(params_.align);
 
     std::optional<Bounds> block;
     for (const GlyphLine& line :

@@ -18,6 +18,11 @@ using AnyText = std::variant<Ref<Text>, Ref<BitmapString>>;
 /// Colours by the position, from 1, of a character's last byte. Only bitmap fonts heed them.
 using CharacterColors = std::map<int, Color>;
 
+/// The fraction of their width at which lines of that alignment line up.
+constexpr double anchorFraction(TextAlign align) {
+    return align == TextAlign::left ? 0 : align == TextAlign::center ? 0.5 : 1;
+}
+
 struct LabelParams {
     std::string label;
     double x = 0;

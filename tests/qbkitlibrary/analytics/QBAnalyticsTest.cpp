@@ -2,6 +2,7 @@
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/analytics/QBAppTracker.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/SafeCall.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
@@ -142,6 +143,22 @@ TEST_F(QBAnalyticsTest, UsesTheEventLoggingServiceOnPhonesOnly) {
         analytics().logEvent("+event");
         EXPECT_EQ(service.log, expected);
     }
+}
+
+TEST_F(QBAnalyticsTest, StartsTheInstallTrackerInReleaseBuildsOnly) {
+    struct Installs : AppTrackerPlugin {
+        void init(const std::string& developerKey, const std::string& appstoreID) override {
+            log += developerKey + appstoreID;
+        }
+        std::string log;
+    };
+    setHostSetting("appTracker.developerKey", "key ");
+    const auto& installs = providePlugin<Installs>(AppTrackerPlugin::name);
+    for (const bool debug : {true, false}) {
+        configQB() = {.debug = debug, .appstoreID = "42"};
+        QBAppTracker();
+    }
+    EXPECT_EQ(installs.log, "key 42");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ constexpr DoughRow doughRows[] = {
 };
 
 constexpr ToppingRow toppingRows[] = {
-    {kChocSyrup,        "kChocSyrup",        "Chocolate Syrup",   1, 0x6b3517, drizzle},
+    {kChocSyrup,        "kChocSyrup",        "Chocolate Syrup",   1, 0x4f2410, drizzle},
     {kBananaIcing,      "kBananaIcing",      "Banana Slices",     2, 0xfbe9a0, "coberturabanana",      "banana"},
     {kStrawberryIcing,  "kStrawberryIcing",  "Strawberries",      3, 0xf2495c, "coberturastrawberry",  "strawberry"},
     {kCream,            "kCream",            "Whipped Cream",     4, 0xfffaf0, "coberturacream"},
@@ -77,7 +77,7 @@ constexpr ToppingRow toppingRows[] = {
     {kCinnamonIcing,    "kCinnamonIcing",    "Cinnamon Sugar",   11, 0xb5672f, "coberturacinnamon",    "cinnamon"},
     {kSugar,            "kSugar",            "Sugar",            12, 0xffffff, "coberturasugar"},
     {kLemonCurd,        "kLemonCurd",        "Lemon Curd",       13, 0xffe34d, pool},
-    {kDolcedilatte,     "kDolcedilatte",     "Dulce de Leche",   14, 0xc7803d, drizzle},
+    {kDolcedilatte,     "kDolcedilatte",     "Dulce de Leche",   14, 0xb8691f, drizzle},
     {kMapplesyrup,      "kMapplesyrup",      "Maple Syrup",      15, 0xc4661a, pool},
     {kStrawberryjam,    "kStrawberryjam",    "Strawberry Jam",   16, 0xeb3347, pool},
     {kCherryJam,        "kCherryJam",        "Cherry Jam",       17, 0xab1733, pool},

@@ -1,6 +1,7 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
-#include "game/catalogues/Colors.hpp"
 #include "game/catalogues/ColorsManager.hpp"
 #include "game/catalogues/IngredientManager.hpp"
 #include "game/catalogues/MoldManager.hpp"
@@ -137,6 +138,16 @@ TEST_F(CataloguesTest, ARecipeIsCountedOnceAndSavedAtOnce) {
     EXPECT_FALSE(recipeManager().isRecipeUnlocked("Dual"));
     EXPECT_EQ(recipeManager().getUnlockedRecipeCount(), 2);
     EXPECT_EQ(settings().read(settingsKeys::kRecipesUnlockedCount), 3);
+}
+
+TEST_F(CataloguesTest, ARecipeAndItsCountReachTheDiskInOneTransaction) {
+    // A database file counts its transactions in the four bytes from offset 24; the last will do here.
+    const auto transactions = [this] { return std::ifstream(options.documentsFolder + "/tables.db").seekg(27).get(); };
+    settings().save();
+    const int before = transactions();
+    recipeManager().unlockRecipe("Dual");
+    recipeManager().unlockRecipe("Dual");
+    EXPECT_EQ(transactions(), before + 1);
 }
 
 TEST_F(CataloguesTest, DamagedProgressDoesNotStopTheNextRecipe) {

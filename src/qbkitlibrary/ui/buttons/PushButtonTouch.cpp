@@ -31,8 +31,11 @@ void PushButton::press(const ButtonEvent& event) {
 
 void PushButton::follow(const ButtonEvent& event) {
     if (event.withinBounds != isPressed_) showPress(event.withinBounds);
-    if (!event.withinBounds && earlierHolder_) stage().setFocus(std::exchange(earlierHolder_, nullptr), event.id);
     if (!params_.onEvent) params_.onDrag(event);
+    if (event.withinBounds || !earlierHolder_) return;
+    // The callback may have given the touch to somebody else.
+    const DisplayObject* holder = stage().focusOf(event.id);
+    if (!holder || holder == this) stage().setFocus(std::exchange(earlierHolder_, nullptr), event.id);
 }
 
 void PushButton::release(const ButtonEvent& event) {

@@ -24,6 +24,10 @@ LevelBar::LevelBar(const LevelBarParams& params)
     levelTextLabel_ = add(QBStyle::newText({.style = style.text, .referencePoint = ReferencePoint::centerRight}));
     const auto frame = add(newBarPicture(style.background, "background"));
     frame->setPosition({frame->width() / 2 + params.xOffset, params.yOffset});
+    setLevelString(params.initialLevel);
+    // Centred now and for good: the fill's hidden end would move the bounds, and drag the whole bar about.
+    setReferencePoint(ReferencePoint::center);
+    setPosition({params.x, params.y});
 
     const auto window = emplace<Group>();
     window->setPosition(frame->position());
@@ -31,11 +35,6 @@ LevelBar::LevelBar(const LevelBarParams& params)
     fill_ = window->add(newBarPicture(style.fill, "fill"));
 
     addImprovedTransitionControls();
-    // Centred once: the fill's hidden end moves the bounds, and would drag the whole bar about.
-    fill_->x = minX_;
-    setReferencePoint(ReferencePoint::center);
-    setPosition({params.x, params.y});
-    setLevelString(params.initialLevel);
     setPercentComplete({.percent = params.initialPercent, .notAnimated = true});
 }
 

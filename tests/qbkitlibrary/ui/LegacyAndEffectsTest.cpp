@@ -1,0 +1,125 @@
+#include "UiTest.hpp"
+#include "engine/files/Files.hpp"
+#include "qbkitlibrary/ui/effects/QBAnimatedLabel.hpp"
+#include "qbkitlibrary/ui/effects/QBColorTransition.hpp"
+#include "qbkitlibrary/ui/legacy/QBUI.hpp"
+
+namespace qb {
+namespace {
+
+class LegacyHelpersTest : public UiTest {
+protected:
+    static Ref<DisplayObject> face() { return newRect({}, {100, 40}); }
+};
+
+TEST_F(LegacyHelpersTest, AButtonReportsFromItsCornerAndLetsTouchesThroughWhileInactive) {
+    newRect({100, 100}, {100, 40})->addEventListener<TouchEvent>(*this, note("beneath"));
+    const auto onEvent = [this](const LegacyButtonEvent& event) {
+        log.push_back(fmt::format("{} {} {},{}", event.id, static_cast<int>(event.phase), event.x, event.y));
+        return true;
+    };
+    const auto over = face();
+    const auto button =
+        QBUI::newButton({.id = "b", .defaultSrc = face(), .overSrc = over, .onEvent = onEvent, .x = 100, .y = 100});
+    tap({60, 85});
+    touchDown({60, 85});
+    EXPECT_TRUE(over->isVisible);
+    touchMove({300, 300});
+    EXPECT_FALSE(over->isVisible);
+    touchUp({300, 300});
+    button->isActive = false;
+    touchDown({60, 85});
+    EXPECT_THAT(log, ElementsAre("b 0 10,5", "b 1 10,5", "b 0 10,5", "beneath"));
+
+    button->setSelected(true);
+    EXPECT_TRUE(over->isVisible);
+}
+
+TEST_F(LegacyHelpersTest, AnEmbossedLabelIsReplacedWhole) {
+    const auto button = QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .text = "a", .emboss = true});
+    button->setText("b");
+    for (const auto& each : child<Group>(*button, 3)->children()) {
+        const auto& label = static_cast<Label&>(*each);
+        log.push_back(fmt::format("{} {} {:.0f}", label.text(), label.x, std::min(label.fillColor().a, 1.0) * 255));
+    }
+    EXPECT_THAT(log, ElementsAre("b 1.5 20", "b -1 128", "b 0 255"));
+}
+
+TEST_F(LegacyHelpersTest, AToggleShowsTheNextPairAtEachRelease) {
+    QBStateButton::newToggle({{face(), face()}, {face(), face()}, {note("press 1")}, {note("1"), note("2")}, 2});
+    for (int count = 0; count < 3; ++count) tap({5, 5});
+    EXPECT_THAT(log, ElementsAre("2", "press 1", "1", "2"));
+    EXPECT_THROW(QBStateButton::newToggle({{face()}, {face()}}), Error);
+}
+
+TEST_F(LegacyHelpersTest, ALabelInAnEmptyBoxIsCentredOnItsOriginOverItsShadow) {
+    const auto label = QBUI::newLabel(
+        {.bounds = Bounds{}, .text = "A", .textColor = {1, 1, 1, 1}, .shadow = true, .shadowOffSetY = -1});
+    label->setFillColor(kRed);
+    EXPECT_EQ(label->childAt(1)->position(), (Point{0, -1}));
+    EXPECT_EQ(child<Label>(*label, 1)->fillColor(), Color::bytes(0, 0, 0, 20));
+    EXPECT_EQ(label->childAt(2)->position(), Point{});
+    EXPECT_EQ(child<Label>(*label, 2)->fillColor(), kRed);
+}
+
+TEST_F(LegacyHelpersTest, AParagraphBreaksByCountingBytes) {
+    const auto linesOf = [](std::string_view text) {
+        std::string lines;
+        for (const auto& line : QBUI::newParagraph(text, 8, {.size = 10})->children()) {
+            lines += fmt::format("{}:{}|", line->y, static_cast<Label&>(*line).text());
+        }
+        return lines;
+    };
+    EXPECT_EQ(linesOf("one two three"), "10:one two |20:three |");
+    EXPECT_EQ(linesOf("overlength"), "10:|20:overlength |");
+    EXPECT_EQ(linesOf(" a  b \n c"), "10:a  b |20:c |");
+}
+
+TEST_F(LegacyHelpersTest, TheSizeSuffixGoesBeforeTheLastDotAlone) {
+    writeResource("sky.v2_960x540.png", files().read("Icon.png", Directory::resources).bytes);
+    restartOn("Android");
+    const auto image = QBUI::newImageAllRect(stage(), "sky.v2.png", 10, 10);
+    ASSERT_TRUE(image);
+    EXPECT_DOUBLE_EQ(image->xScale, 16.0 / 27);
+    EXPECT_EQ(image->position(), (Point{160, 240}));
+}
+
+using SmallEffectsTest = UiTest;
+
+TEST_F(SmallEffectsTest, AnAnimatedLabelFloatsAwayAndCallsBackOnceHoweverItEnds) {
+    const auto label = make<QBAnimatedLabel>(AnimatedLabelParams{.label = "+1", .shadowStyle = 1, .y = 200});
+    label->play(note("replaced"));
+    label->play(note("ended"));
+    advance(600ms);
+    EXPECT_EQ(std::tuple(label->y, label->xScale, label->alpha), std::tuple(180, 1.2, 0));
+    label->play(note("stopped"));
+    label->stop();
+    label->stop();
+    advance(600ms);
+    EXPECT_EQ(label->y, 180);
+    EXPECT_THAT(log, ElementsAre("ended", "stopped"));
+}
+
+TEST_F(SmallEffectsTest, AColourTransitionTouchesTheAlphaOnlyWhenItsStartHasOne) {
+    const auto kept = newRect({}, {1, 1});
+    const auto given = newRect({}, {1, 1});
+    kept->setFillColor(Color::gray(1, 0.25));
+    const auto& colors = require<QBColorTransition>();
+    colors.colorTransition(*kept, {{1, 0, 0}, {0, 0, 1, 0.5}});
+    colors.colorTransition(*given, {{1, 0, 0, 0.75}, {0, 0, 1}});
+    colors.colorTransition(*newGroup(), {.onComplete = note("done")});
+    advance(500ms);
+    EXPECT_NEAR(kept->fillColor().b, 0.5, 0.02);
+    advance(600ms);
+    EXPECT_EQ(kept->fillColor(), kBlue.withAlpha(0.25));
+    EXPECT_EQ(given->fillColor(), kBlue.withAlpha(0.75));
+    EXPECT_THAT(log, ElementsAre("done"));
+
+    ColorFeatures features(*kept);
+    features.setColor(kRed);
+    features.setChannel(&Color::b, 1);
+    EXPECT_EQ(kept->fillColor(), (Color{1, 0, 1, 1}));
+}
+
+}  // namespace
+}  // namespace qb

@@ -20,7 +20,7 @@ void QBGameLevelsManager::initWithParams(QBGameLevelsManagerParams params) {
         if (savedLevels_[i].is_object()) level.savedInfos = savedLevels_[i];
         level.locked = flagOf(level.savedInfos, "locked").value_or(level.locked);
     }
-    commit();
+    if (!record.empty() || !place_.isBlocked()) commit();
 }
 
 bool QBGameLevelsManager::setLevel(int index) {

@@ -40,7 +40,7 @@ QBHighScoresManager::CategoryInfo QBHighScoresManager::getInfoForCategory(const 
     const Json record = memberOf(place_.read(), category);
     if (record.is_object())
         return {storedScores(memberOf(record, "scores")), storedScores(memberOf(record, "highScores"))};
-    resetCategory(category);
+    if (!place_.isBlocked()) resetCategory(category);
     return initialInfo(category);
 }
 

@@ -12,6 +12,11 @@ engine::Json RecordPlace::read() const {
     return record.is_object() ? record : engine::Json::object();
 }
 
+bool RecordPlace::isBlocked() const {
+    engine::Json record;
+    return filename ? tableToDisk().readInto({*filename}, record) == ReadStatus::blocked : settings().isProvisional();
+}
+
 void RecordPlace::write(const engine::Json& record) const {
     if (filename) {
         tableToDisk().write(record, {*filename});

@@ -14,6 +14,8 @@ struct RecordPlace {
 
     /// The stored object; an empty one when there is none.
     engine::Json read() const;
+    /// Whether a lock or an I/O error hides what is stored. Defaults must not be written over it then.
+    bool isBlocked() const;
     /// Saves at once.
     void write(const engine::Json& record) const;
 };

@@ -8,7 +8,8 @@ namespace qb {
 
 WallMoment RefillPeriod::start() const {
     if (const auto stored = momentOf(settings().readObject(key_), "lastUpdateTime")) return *stored;
-    restart(Save::now);
+    // While the settings cannot be read, a period begun now would later replace the real one.
+    if (!settings().isProvisional()) restart(Save::now);
     return wholeWallMoment();
 }
 

@@ -1,0 +1,83 @@
+#include "RenderTest.hpp"
+#include "engine/display/Canvas.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Text.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/gl/GlWindow.hpp"
+
+namespace engine {
+namespace {
+
+using RendererTest = RenderTest;
+
+TEST_F(RendererTest, ImagesOfOneSheetAreOneDrawCallWhateverTheirGroupsAndTints) {
+    const auto sheet = stripes();
+    for (int i = 0; i < 300; ++i) newGroup()->emplace<Image>(sheet, 1 + i % 3)->setFillColor(Color::gray(i / 300.0));
+    screenshot();
+    EXPECT_EQ(require<Renderer>().drawCalls(), 1);
+}
+
+TEST_F(RendererTest, MoreImagesThanOneCallCanIndexAreAllDrawn) {
+    const auto sheet = stripes();
+    for (int i = 0; i < 17'000; ++i) make<Image>(sheet, 1)->setScale(0.1);
+    make<Image>(sheet, 1)->setPosition({100, 100});
+    EXPECT_THAT(colorAt({100, 100}), isColor(red));
+}
+
+TEST_F(RendererTest, AFrameIsDrawnOnlyIfItLooksDifferent) {
+    auto& renderer = require<Renderer>();
+    const auto text = newText({.text = "1"});
+    const auto canvas = make<Canvas>(Size{20, 20});
+    const auto hidden = box({0, 0, 9, 9}, red);
+    hidden->isVisible = false;
+    const auto paint = [&] {
+        canvas->insert(box({0, 0, 9, 9}, red));
+        canvas->paint();
+    };
+
+    const std::vector<std::function<void()>> changes{
+        [] {}, [&] { text->x += 1; }, [&] { text->setText("2"); }, paint, paint, [&] { renderer.invalidate(); }};
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(renderer.drawFrame()) << &change - changes.data();
+        hidden->x += 1;
+        EXPECT_FALSE(renderer.drawFrame());
+    }
+}
+
+TEST_F(RendererTest, NeedsNoGraphicsUntilAPixelIsAskedFor) {
+    make<Image>(stripes(), 1);
+    const auto canvas = make<Canvas>(Size{20, 20});
+    canvas->insert(newText({.text = "waffle"}));
+    canvas->paint();
+    tick(10);
+    EXPECT_FALSE(GlWindow::anyIsOpen());
+    screenshot();
+    EXPECT_TRUE(GlWindow::anyIsOpen());
+}
+
+TEST_F(RendererTest, AWideScreenGetsBarsAndTheNativeLayerLiesOnTop) {
+    options.screenPixels = {800, 480};
+    restart();
+    stage().nativeLayer().insert(box({0, 0, 20, 20}, green));
+    box({-999, -999, 999, 999}, red);
+
+    ASSERT_TRUE(saveScreenshot(folder.path() / "screen.png"));
+    const Bitmap screen = readBitmap(folder.path() / "screen.png").value();
+    for (const auto& [x, color] : {std::pair{219, black}, {220, red}, {250, green}, {579, red}, {580, black}}) {
+        EXPECT_THAT(screen.at(x, 10), isColor(color)) << x;
+    }
+}
+
+TEST_F(RendererTest, DrawModesShowTheEdgesOfTriangles) {
+    box({0, 0, 100, 100}, red);
+    for (const auto& [mode, inside] : {std::pair{DrawMode::wireframe, black}, {DrawMode::hybrid, red}}) {
+        setDrawMode(mode);
+        EXPECT_THAT(colorAt({70, 30}), isColor(inside));
+        EXPECT_THAT(colorAt({50, 50}), isColor(green));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -86,6 +86,8 @@ inline void addConfirmExit() { getSharedInstance().addConfirmExit(); }
 inline void removeConfirmExit() { getSharedInstance().removeConfirmExit(); }
 inline void addBackKeyBlocker() { getSharedInstance().addBackKeyBlocker(); }
 inline void removeBackKeyBlocker() { getSharedInstance().removeBackKeyBlocker(); }
+inline void addQuitAppEvent() {}
+inline void removeQuitAppEvent() {}
 
 /// These locks hold for every list, not only the shared one.
 inline void lock(const Owner& token) { getSharedInstance().moduleTokens.tracker_track(token); }

@@ -22,5 +22,7 @@ ship(${DOSIS_LICENCE} Fonts/Dosis-licence.txt)
 ship(${LECKERLI_LICENCE} Fonts/LeckerliOne-licence.txt)
 
 # The packer knows by itself what has changed.
-add_custom_target(assets ALL COMMAND mellotop-pack --art ${CMAKE_SOURCE_DIR}/art --out ${RESOURCES} DEPENDS ${shipped}
-                  COMMENT "Packing the art" VERBATIM)
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
+            $<TARGET_FILE:mellotop-pack> --art ${CMAKE_SOURCE_DIR}/art --out ${RESOURCES}
+    DEPENDS mellotop-pack ${shipped} COMMENT "Packing the art" VERBATIM)

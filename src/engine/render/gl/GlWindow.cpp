@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Error.hpp"
+#include "engine/base/QuietStandardError.hpp"
 #include "engine/render/SdlSurface.hpp"
 
 namespace engine {
@@ -32,6 +33,7 @@ bool fellBackToNoDisplay() {
 
 GlWindow::GlWindow(const Options& options) {
     try {
+        const QuietStandardError quiet;
         open(options);
     } catch (...) {
         close();
@@ -44,6 +46,8 @@ GlWindow::~GlWindow() { close(); }
 void GlWindow::open(const Options& options) {
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    // Without a driver GLX ends the process on the spot, whereas EGL says so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const int status = SDL_VideoInit(options.offscreen ? "offscreen" : nullptr);
     expect(status == 0, "cannot open a display: {}", SDL_GetError());
     expect(options.offscreen || !fellBackToNoDisplay(), "cannot open a display: neither X11 nor Wayland answers");

@@ -15,7 +15,11 @@ namespace mellotop {
 namespace {
 
 using enum Ingredient;
-using namespace testing;
+using testing::ElementsAre;
+using testing::Field;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::Optional;
 
 class CataloguesTest : public GameTest {
 protected:

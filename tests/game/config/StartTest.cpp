@@ -9,7 +9,10 @@
 namespace mellotop {
 namespace {
 
-using namespace testing;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
 
 using StartTest = GameTest;
 

@@ -10,7 +10,8 @@
 namespace mellotop {
 namespace {
 
-using namespace testing;
+using testing::AnyOf;
+using testing::Each;
 
 class CookBookTest : public GameTest {
 protected:

@@ -12,7 +12,11 @@
 namespace mellotop {
 namespace {
 
-using namespace testing;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 using HomeTest = GameTest;
 

@@ -87,3 +87,9 @@ PixelSize GlWindow::pixelSize() const {
 void GlWindow::present() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace engine
+
+// SDL unloads the graphics driver with its last window, and LeakSanitizer then takes all that the driver's own globals
+// held for leaked.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int dlclose(void*) { return 0; }
+#endif

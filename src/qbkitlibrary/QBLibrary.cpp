@@ -13,6 +13,9 @@
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/diagnostics/QBDebug.hpp"
 #include "qbkitlibrary/diagnostics/QBLogger.hpp"
+#include "qbkitlibrary/engagement/contents/QBContentBlockedVersion.hpp"
+#include "qbkitlibrary/engagement/contents/QBContentLoading.hpp"
+#include "qbkitlibrary/engagement/rating/QBRating.hpp"
 #include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/runtime/QBPausableTimer.hpp"
@@ -60,6 +63,7 @@ struct LibraryStartUp {
 
     static void startDisplayToolkit() {
         loadModule<QBLoadingScreen>("QBLoadingScreen");
+        defineContent<QBContentLoading, LoadingContentParams>(loadingContentPath());
 
         if (platform().winphone) loadModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
         installWPPlugins();
@@ -82,7 +86,7 @@ struct LibraryStartUp {
 
         loadModule<QBLogger>("QBLogger");
 
-        // To come: QBRating
+        loadModule<QBRating>("QBRating");
 
         // To come: QBMoreGames
 
@@ -107,6 +111,7 @@ struct LibraryStartUp {
 
         if (platform().winphone) require<QBBitmapText>().overwriteDisplayNewText();
 
+        require<BlockedVersionNotice>().show = QBContentBlockedVersion::showOnNewStack;
         if (!QBVersionChecker::validateAppVersion()) QBVersionChecker::showBlockedVersionPopup();
     }
 };

@@ -6,6 +6,7 @@
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"
 #include "qbkitlibrary/core/JsonFile.hpp"
+#include "qbkitlibrary/engagement/rating/QBRatingConfig.hpp"
 #include "qbkitlibrary/versions/QBVersion.hpp"
 
 namespace qb {
@@ -14,6 +15,7 @@ void LibraryTest::launch() {
     provide<ConfigQB>(config);
     provide<QBStore>(store);
     provide<QBVersionConfig>();
+    provide<QBRatingConfig>();
     require<ErrorHits>().hook = [this](const std::string& text) { errorHits.push_back(text); };
 }
 

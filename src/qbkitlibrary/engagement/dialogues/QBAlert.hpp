@@ -8,7 +8,7 @@
 namespace qb {
 
 /// Shows alerts within limits that hold across runs. An alert is known by its title, and is registered in each run.
-/// While the database fails, which is sent as an error hit, nothing is shown.
+/// A failure of the database is sent as an error hit; an alert whose limits cannot be read is not shown.
 class QBAlert {
 public:
     using Listener = engine::Callback<engine::AlertEvent>;

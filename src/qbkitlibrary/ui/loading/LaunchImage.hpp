@@ -16,10 +16,14 @@ struct LaunchImage {
     double rotation = 0;
 };
 
+/// How many of a phone's other pictures may stand in for a missing one.
+enum class LaunchFallbacks { few, all };
+
 /// The launch images that suit a device, best first.
-std::vector<LaunchImage> launchImagesFor(const Platform& device, Size screenSize, double pixelsPerPoint);
+std::vector<LaunchImage> launchImagesFor(const Platform& device, Size screenSize, double pixelsPerPoint,
+                                         LaunchFallbacks fallbacks = LaunchFallbacks::few);
 
 /// The best launch image that exists, centred on the screen; or null.
-Ref<Image> newLaunchImage();
+Ref<Image> newLaunchImage(LaunchFallbacks fallbacks = LaunchFallbacks::few);
 
 }  // namespace qb

@@ -1,0 +1,127 @@
+#include "qbkitlibrary/engagement/contents/QBContentRating.hpp"
+
+#include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/engagement/RemoteValues.hpp"
+#include "qbkitlibrary/engagement/interactions/QBInteractionManager.hpp"
+#include "qbkitlibrary/engagement/rating/QBRate.hpp"
+#include "qbkitlibrary/ui/framework/ButtonOld.hpp"
+#include "qbkitlibrary/ui/panels/Panels.hpp"
+#include "qbkitlibrary/ui/text/StyleTexts.hpp"
+
+namespace qb {
+namespace {
+
+struct RatingButton {
+    const char* id;
+    QBContentRating::Choice choice;
+    std::optional<std::string> RateAlert::*text;
+    QBContentRatingStylesheet::Button QBContentRatingStylesheet::*look;
+};
+
+/// In their default order; the first is also the back key's default.
+constexpr RatingButton ratingButtons[] = {
+    {"rateLaterButton", QBContentRating::Choice::rateLaterButton, &RateAlert::rateLaterButton,
+     &QBContentRatingStylesheet::rateLaterButton},
+    {"rateCancelButton", QBContentRating::Choice::rateCancelButton, &RateAlert::rateCancelButton,
+     &QBContentRatingStylesheet::rateCancelButton},
+    {"rateButton", QBContentRating::Choice::rateButton, &RateAlert::rateButton, &QBContentRatingStylesheet::rateButton},
+};
+
+const RatingButton* ratingButtonNamed(const Json& id) {
+    const auto* found =
+        std::ranges::find_if(ratingButtons, [&](const RatingButton& button) { return id == button.id; });
+    return found == std::end(ratingButtons) ? nullptr : found;
+}
+
+/// Read once a run.
+struct RemoteRatingConfig {
+    explicit RemoteRatingConfig(const Json& table = remote::table("QBContentRatingConfig"))
+        : texts(remote::rateAlert(remote::field(table, "texts"))) {
+        if (const auto* button = ratingButtonNamed(remote::field(table, "backKeyClosure"))) backKey = button->choice;
+        for (const Json& id : remote::field(table, "buttonsOrder")) {
+            if (const auto* button = ratingButtonNamed(id)) buttonsOrder.push_back(*button);
+        }
+        // A device without a back key needs a button to get out by.
+        if (buttonsOrder.empty()) buttonsOrder.assign(std::begin(ratingButtons), std::end(ratingButtons));
+    }
+
+    RateAlert texts;
+    QBContentRating::Choice backKey = ratingButtons[0].choice;
+    std::vector<RatingButton> buttonsOrder;
+};
+
+}  // namespace
+
+QBContentRating::QBContentRating(QBContentStack& contentStack, const PromptParams& params,
+                                 const QBContentRatingStylesheet& stylesheet)
+    : BoxedContent(contentStack, stylesheet, {.announcedAs = "QBRating", .locksBackKey = true}),
+      errorAlert_(params.errorAlert) {
+    RateAlert texts = require<RemoteRatingConfig>().texts.completedFrom(params.rateAlert);
+    if (const auto* game = findModule<QBRatingConfig>()) texts = texts.completedFrom(game->texts);
+
+    boxGroup().emplace<Box>(stylesheet.box, stylesheet.boxDimensions);
+    const auto message = QBStyle::newText({.style = stylesheet.titleText,
+                                           .label = remote::translated(texts.message.value_or("")),
+                                           .width = 300,
+                                           .align = TextAlign::center});
+    boxGroup().add(message)->setPosition(stylesheet.titlePosition);
+    addButtons(texts, stylesheet);
+}
+
+void QBContentRating::rateNow(const std::optional<ErrorAlert>& errorAlert) {
+    if (QBRate::rate()) return reportFact(facts::acceptedRating, true);
+    const ErrorAlert noStore{"QBRating Default Rate Error Title", "QBRating Default Rate Error Message",
+                             "QBRating Default Rate Error Confirm"};
+    errorAlert.value_or(noStore).show();
+}
+
+void QBContentRating::onStart() {
+    BoxedContent::onStart();
+    reportFact(facts::displayedRateDialogue, secondsSince1970());
+}
+
+void QBContentRating::onBackKey() {
+    playButtonSound();
+    choose(require<RemoteRatingConfig>().backKey);
+}
+
+void QBContentRating::addButtons(const RateAlert& texts, const QBContentRatingStylesheet& stylesheet) {
+    const auto row = boxGroup().emplace<Group>();
+    row->anchorChildren = true;
+    row->y = 28;
+    Point next;
+    for (const RatingButton& kind : require<RemoteRatingConfig>().buttonsOrder) {
+        if (!(texts.*kind.text)) continue;
+        const auto& [style, scale] = stylesheet.*kind.look;
+        const auto button = row->emplace<ButtonOld>(
+            ButtonOldParams{.style = style,
+                            .label = remote::translated(*(texts.*kind.text)),
+                            .onRelease = buttonAction([this, choice = kind.choice] { choose(choice); })});
+        button->xScale = scale.x;
+        button->yScale = scale.y;
+        const Point halfWidth{button->width() * scale.x / 2, 0};
+        button->setPosition(next + halfWidth);
+        next = button->position() + halfWidth + stylesheet.buttonsOffset;
+    }
+}
+
+void QBContentRating::choose(Choice choice) {
+    const auto record = [](const char* label) { analytics().sendEventHit("QB-General", "Rating", label); };
+    switch (choice) {
+        case Choice::rateButton:
+            rateNow(errorAlert_);
+            record("Ok");
+            break;
+        case Choice::rateLaterButton:
+            record("Later");
+            reportFact(facts::delayedRating, true);
+            break;
+        case Choice::rateCancelButton:
+            reportFact(facts::refusedRating, true);
+            record("Never");
+            break;
+    }
+    finish();
+}
+
+}  // namespace qb

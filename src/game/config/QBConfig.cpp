@@ -2,6 +2,7 @@
 
 #include "game/catalogues/IngredientRecords.hpp"
 #include "game/config/Constants.hpp"
+#include "game/config/QBInteractionConfig.hpp"
 #include "game/config/SettingsKeys.hpp"
 #include "game/config/WebAddresses.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
@@ -58,9 +59,11 @@ void provideConfiguration() {
     provide<QBAnalyticsConfig>(analyticsConfig());
     provide<QBLocalNotificationsConfig>(localNotificationsConfig());
     provide<QBTagsManagerConfig>(tagsManagerConfig());
+    provide<QBInteractionConfig>(interactionConfig());
+    provide<QBRatingConfig>(ratingConfig());
     provide<QBVersionConfig>(QBVersionConfig{.version = 1});
 
-    // To come: QBFBConfig, QBInteractionConfig, QBRatingConfig
+    // To come: QBFBConfig
 
     // To come: QBAdsConfig, QBMoreGamesConfig
 }

@@ -1,6 +1,7 @@
 #include "engine/scenes/SceneManager.hpp"
 #include "game/catalogues/RecipeManager.hpp"
 #include "game/config/QBAudioConfig.hpp"
+#include "game/config/QBInteractionConfig.hpp"
 #include "game/config/QBStyleConfig.hpp"
 #include "game/screens/Screens.hpp"
 #include "game/screens/common/DriftingBackground.hpp"
@@ -75,7 +76,7 @@ void ScreenHome::onCreate() {
 
     contentStack_ = emplace<QBContentStack>();
     contentStack_->gameObject_start();
-    // To come: QBInteractionManager perform "feedbackInteraction" on the content stack
+    interactionManager().perform(interactions::feedbackInteraction, {.contentStack = contentStack_});
 }
 
 Ref<StateButton> ScreenHome::addButton(const std::string& style, void (ScreenHome::*action)()) {

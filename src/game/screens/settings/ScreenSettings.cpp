@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scenes/SceneManager.hpp"
+#include "game/config/Palette.hpp"
 #include "game/config/QBAudioConfig.hpp"
 #include "game/config/SettingsKeys.hpp"
 #include "game/screens/Screens.hpp"
@@ -8,6 +9,7 @@
 #include "game/screens/settings/FacebookConnector.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/engagement/QBLegalLinks.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
@@ -71,7 +73,10 @@ public:
         insert(newBackButton(goBack));
         placeOnScreen(*add(QBStyle::newHeader({.style = "defaultHeader", .label = "Settings"})),
                       ReferencePoint::topCenter, {0, 10});
-        // To come: QBLegalLinks newPrivacyPolicyAndTermsOfService, in the bottom right corner
+        const LegalLinksParams legalLinks{
+            .style = {{palette::font, 10, palette::menuBlue}}, .breakLine = true, .alignPolicy = TextAlign::right};
+        placeOnScreen(*add(QBLegalLinks::newPrivacyPolicyAndTermsOfService(legalLinks)), ReferencePoint::bottomRight,
+                      {8, 6});
     }
 
     void onEnter() override {

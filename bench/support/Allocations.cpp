@@ -3,9 +3,15 @@
 #include <cstdlib>
 #include <new>
 
+#include <malloc.h>
+
 namespace {
 
 thread_local std::size_t allocations = 0;
+
+// A large crowd's memory would otherwise go back to the system after every round, and a small one's would not: the
+// rounds would then compare the kernel's page faults.
+[[maybe_unused]] const bool keepsFreedMemory = mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 25);
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include "engine/time/Timer.hpp"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
+#include <cmath>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"
@@ -15,101 +14,117 @@ struct detail::TimerState {
     std::function<void()> callback;
     Millis interval;
     int callsLeft;
-    TimerQueue::Slot slot{};
-    std::optional<Millis> timeLeftWhilePaused{};
+    unsigned scheduling = 0;  // Counts up, which tells its present entry in the queue from earlier ones.
+    Millis due{};             // During a pause, the time that is left.
+    bool isPaused = false;
+    bool isCalling = false;
 };
 
 namespace {
-
-/// Keeps a timer out of the tick that schedules it, without costing it a later one.
-Millis afterThisTick(Millis due) {
-    const Millis soonest = now() + tickLength / 2;
-    return due > soonest ? due : soonest;
-}
 
 std::shared_ptr<detail::TimerState> pendingTimer(const std::weak_ptr<detail::TimerState>& handle) {
     auto timer = handle.lock();
     return timer && !timer->owner.expired() ? timer : nullptr;
 }
 
+std::int64_t firstTickReaching(Millis moment) {
+    constexpr double never = 1e18;
+    const auto tick = static_cast<std::int64_t>(std::min(never, std::ceil(moment / tickLength)));
+    return hasReached(static_cast<double>(tick - 1) * tickLength, moment) ? tick - 1 : tick;
+}
+
 }  // namespace
 
 Timer performWithDelay(const Owner& owner, Millis delay, std::function<void()> callback, int count) {
-    const auto timer = std::make_shared<detail::TimerState>(owner.lifetime(), std::move(callback), delay, count);
-    runtime().timers().schedule(timer, afterThisTick(now() + delay));
-    return Timer(timer);
+    auto timer = std::make_shared<detail::TimerState>(owner.lifetime(), std::move(callback), delay, count);
+    const Timer handle(timer);
+    runtime().timers().schedule(std::move(timer), now() + delay);
+    return handle;
 }
 
 void Timer::cancel() const {
     if (const auto timer = pendingTimer(state_)) {
         timer->owner.reset();
-        runtime().timers().remove(*timer);
+        if (!timer->isCalling) timer->callback = nullptr;
     }
 }
 
 void Timer::pause() const {
-    if (const auto timer = pendingTimer(state_); timer && !timer->timeLeftWhilePaused) {
-        timer->timeLeftWhilePaused = timer->slot.first - now();
+    if (const auto timer = pendingTimer(state_); timer && !std::exchange(timer->isPaused, true)) {
+        const Millis left = timer->due - now();
         runtime().timers().schedule(timer, Millis::max());
+        timer->due = left;
     }
 }
 
 void Timer::resume() const {
-    if (const auto timer = pendingTimer(state_); timer && timer->timeLeftWhilePaused) {
-        runtime().timers().schedule(timer, afterThisTick(now() + *timer->timeLeftWhilePaused));
-        timer->timeLeftWhilePaused.reset();
+    if (const auto timer = pendingTimer(state_); timer && std::exchange(timer->isPaused, false)) {
+        runtime().timers().schedule(timer, now() + timer->due);
     }
 }
 
 Timer::operator bool() const { return pendingTimer(state_) != nullptr; }
 
-TimerQueue::~TimerQueue() {
-    // What the callbacks captured may cancel timers as it is destroyed.
-    for (const auto& [slot, timer] : timers_) timer->owner.reset();
-}
+bool TimerQueue::Entry::isCurrent() const { return scheduling == timer->scheduling && !timer->owner.expired(); }
 
-void TimerQueue::schedule(const std::shared_ptr<detail::TimerState>& timer, Millis due) {
-    auto node = timers_.extract(timer->slot);
-    timer->slot = {due, ++scheduled_};
-    if (node) {
-        node.key() = timer->slot;
-        timers_.insert(timers_.end(), std::move(node));
-    } else {
-        timers_.emplace_hint(timers_.end(), timer->slot, timer);
+TimerQueue::~TimerQueue() {
+    // What the callbacks captured may pause or resume timers as it is destroyed.
+    for (const auto& [tick, entries] : byTick_) {
+        for (const Entry& entry : entries) entry.timer->owner.reset();
     }
 }
 
-void TimerQueue::remove(const detail::TimerState& timer) { timers_.erase(timer.slot); }
+void TimerQueue::schedule(std::shared_ptr<detail::TimerState> timer, Millis due) {
+    const Millis soonest = now() + tickLength / 2;
+    due = timer->due = due > soonest ? due : soonest;
+    const unsigned scheduling = ++timer->scheduling;
+    byTick_[firstTickReaching(due)].push_back({std::move(timer), due, scheduling});
+    ++entries_;
+}
 
 void TimerQueue::fire() {
-    while (!timers_.empty() && hasReached(now(), timers_.begin()->first.first)) {
-        const auto timer = timers_.begin()->second;
-        const bool isWanted = !timer->owner.expired();
-        if (!isWanted || timer->callsLeft == 1) {
-            timer->owner.reset();
-            timers_.erase(timers_.begin());
-        } else {
-            if (timer->callsLeft > 1) --timer->callsLeft;
-            schedule(timer, afterThisTick(timer->slot.first + timer->interval));
+    if (auto tick = byTick_.extract(runtime().frame())) {
+        std::vector<Entry>& entries = tick.mapped();
+        entries_ -= entries.size();
+        if (!std::ranges::is_sorted(entries, {}, &Entry::due)) std::ranges::stable_sort(entries, {}, &Entry::due);
+        for (Entry& entry : entries) {
+            if (entry.isCurrent()) call(std::move(entry.timer));
         }
-        if (isWanted && timer->callback) guarded(timer->callback);
     }
-    if (timers_.size() >= sweepAt_) dropOrphans();
+    if (entries_ >= sweepAt_) dropStaleEntries();
+}
+
+void TimerQueue::call(std::shared_ptr<detail::TimerState> timer) {
+    if (timer->callsLeft == 1) {
+        timer->owner.reset();
+    } else {
+        if (timer->callsLeft > 1) --timer->callsLeft;
+        schedule(timer, timer->due + timer->interval);
+    }
+    timer->isCalling = true;
+    if (timer->callback) guarded(timer->callback);
+    timer->isCalling = false;
+    if (timer->owner.expired()) timer->callback = nullptr;
 }
 
 std::size_t TimerQueue::count() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(timers_, [](const auto& entry) { return !entry.second->owner.expired(); }));
+    std::size_t total = 0;
+    for (const auto& [tick, entries] : byTick_) total += std::ranges::count_if(entries, &Entry::isCurrent);
+    return total;
 }
 
-// A paused timer never falls due, so one whose owner is gone would otherwise stay for good.
-void TimerQueue::dropOrphans() {
-    std::vector<std::shared_ptr<detail::TimerState>> orphans;
-    for (const auto& [slot, timer] : timers_) {
-        if (timer->owner.expired()) orphans.push_back(timer);
+// Entries of distant ticks, and those of paused timers, would otherwise pile up.
+void TimerQueue::dropStaleEntries() {
+    std::vector<std::shared_ptr<detail::TimerState>> dropped;  // Destroyed once the queue is in order again.
+    for (auto& [tick, entries] : byTick_) {
+        for (Entry& entry : entries) {
+            if (!entry.isCurrent()) dropped.push_back(std::move(entry.timer));
+        }
+        std::erase_if(entries, [](const Entry& entry) { return !entry.timer; });
     }
-    for (const auto& timer : orphans) remove(*timer);
-    sweepAt_ = 2 * timers_.size() + 64;
+    std::erase_if(byTick_, [](const auto& tick) { return tick.second.empty(); });
+    entries_ -= dropped.size();
+    sweepAt_ = 2 * entries_ + 64;
 }
 
 }  // namespace engine

@@ -2,33 +2,39 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <vector>
 
 #include "engine/time/Timer.hpp"
 
 namespace engine {
 
-/// The runtime's timers, in the order in which they fall due.
+/// The runtime's timers, listed under the tick in which they fall due. Cancelling or moving one costs nothing here:
+/// the entry that it leaves behind is passed over.
 class TimerQueue {
 public:
-    /// The due time, and among equals the order of scheduling.
-    using Slot = std::pair<Millis, std::uint64_t>;
-
     ~TimerQueue();
 
-    /// Moves a timer to the moment `due`; `Millis::max()` parks it.
-    void schedule(const std::shared_ptr<detail::TimerState>& timer, Millis due);
-    void remove(const detail::TimerState& timer);
-    /// Calls back every timer that is due.
+    /// Moves a timer to the moment `due`, or to the next tick if that is later; `Millis::max()` parks it.
+    void schedule(std::shared_ptr<detail::TimerState> timer, Millis due);
+    /// Calls back the timers of this tick, the earliest first and equals in the order of their scheduling.
     void fire();
     /// How many timers are running or paused.
     std::size_t count() const;
 
 private:
-    void dropOrphans();
+    struct Entry {
+        std::shared_ptr<detail::TimerState> timer;
+        Millis due;
+        unsigned scheduling;
 
-    std::map<Slot, std::shared_ptr<detail::TimerState>> timers_;
-    std::uint64_t scheduled_ = 0;
+        bool isCurrent() const;
+    };
+
+    void call(std::shared_ptr<detail::TimerState> timer);
+    void dropStaleEntries();
+
+    std::map<std::int64_t, std::vector<Entry>> byTick_;
+    std::size_t entries_ = 0;
     std::size_t sweepAt_ = 0;
 };
 

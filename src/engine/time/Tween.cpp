@@ -41,39 +41,72 @@ constexpr std::array tweenedProperties{
     tweenedField<&DisplayObject::maskRotation>(&TweenParams::maskRotation),
 };
 
+struct TweenCallbacks {
+    std::function<void()> onStart, onRepeat, onCancel, onComplete;
+    std::function<void(double)> onUpdate;
+};
+
+std::unique_ptr<TweenCallbacks> takeCallbacks(TweenParams& params) {
+    if (!params.onStart && !params.onRepeat && !params.onCancel && !params.onComplete && !params.onUpdate) return {};
+    return std::make_unique<TweenCallbacks>(std::move(params.onStart), std::move(params.onRepeat),
+                                            std::move(params.onCancel), std::move(params.onComplete),
+                                            std::move(params.onUpdate));
+}
+
 }  // namespace
 
+// Keeps of the parameters only what is set, so that a crowd of tweens stays in the processor's cache.
 struct detail::TweenState {
     struct Track {
-        void (*set)(DisplayObject&, double);
+        const TweenedProperty* property;
         double from;
         double to;
     };
 
+    TweenState(const Owner& startedBy, const std::optional<Weak<DisplayObject>>& object, TweenParams&& params)
+        : owner(startedBy.lifetime()),
+          target(object.value_or(nullptr)),
+          callbacks(takeCallbacks(params)),
+          easing(std::move(params.easing)),
+          elapsed(-params.delay),
+          time(params.time),
+          iterations(params.iterations),
+          needsTarget(object.has_value()),
+          isDelta(params.delta) {
+        const auto isSet = [&](const TweenedProperty& property) { return needsTarget && params.*property.goal; };
+        tracks.reserve(std::ranges::count_if(tweenedProperties, isSet));
+        for (const TweenedProperty& property : tweenedProperties) {
+            if (isSet(property)) tracks.push_back({&property, 0, *(params.*property.goal)});
+        }
+    }
+
     Lifetime owner;  // Reset when the tween ends.
-    std::optional<Weak<DisplayObject>> target;
-    TweenParams params;
+    Weak<DisplayObject> target;
+    std::unique_ptr<TweenCallbacks> callbacks;  // Null when there are none.
+    std::vector<Track> tracks;
+    EasingFunction easing;
     std::int64_t bornInFrame = runtime().frame();
-    Millis elapsed = -params.delay;
-    std::vector<Track> tracks{};
+    Millis elapsed;
+    Millis time;
+    int iterations;
+    bool needsTarget;
+    bool isDelta;
     bool hasStarted = false;
     bool isPaused = false;
 
-    bool isLive() const { return !owner.expired() && (!target || (*target && !(*target)->isRemoved())); }
+    bool isLive() const { return !owner.expired() && (!needsTarget || (target && !target->isRemoved())); }
 
     /// Runs a callback, and says whether the tween has survived it.
     template <class Callback, class... Args>
-    bool tell(const Callback& callback, Args... args) const {
-        if (callback) guarded([&] { callback(args...); });
+    bool tell(Callback TweenCallbacks::*callback, Args... args) const {
+        if (callbacks && (*callbacks).*callback) guarded([&] { ((*callbacks).*callback)(args...); });
         return isLive();
     }
 
-    void layTracks() {
-        for (const TweenedProperty& property : tweenedProperties) {
-            if (const auto& goal = params.*property.goal; goal && target) {
-                const double from = property.get(**target);
-                tracks.push_back({property.set, from, params.delta ? from + *goal : *goal});
-            }
+    void readStartValues() {
+        for (Track& track : tracks) {
+            track.from = track.property->get(*target);
+            if (isDelta) track.to += track.from;
         }
     }
 
@@ -81,33 +114,32 @@ struct detail::TweenState {
         elapsed += tickLength;
         if (!hasReached(elapsed, 0ms)) return;
         if (!std::exchange(hasStarted, true)) {
-            if (!tell(params.onStart)) return;
-            layTracks();
+            if (!tell(&TweenCallbacks::onStart)) return;
+            readStartValues();
         }
 
-        const bool isPassOver = hasReached(elapsed, params.time);
-        const double progress = isPassOver ? 1 : params.easing(elapsed.count(), params.time.count(), 0, 1);
+        const bool isPassOver = hasReached(elapsed, time);
+        const double progress = isPassOver ? 1 : easing(elapsed.count(), time.count(), 0, 1);
         for (const Track& track : tracks) {
-            track.set(**target, isPassOver ? track.to : track.from + (track.to - track.from) * progress);
+            track.property->set(*target, isPassOver ? track.to : track.from + (track.to - track.from) * progress);
         }
-        if (tell(params.onUpdate, progress) && isPassOver) endPass();
+        if (tell(&TweenCallbacks::onUpdate, progress) && isPassOver) endPass();
     }
 
     void endPass() {
-        if (params.iterations == 1) {
+        if (iterations == 1) {
             owner.reset();
-            tell(params.onComplete);
+            tell(&TweenCallbacks::onComplete);
             return;
         }
-        if (params.iterations > 1) --params.iterations;
-        elapsed -= params.time;
-        tell(params.onRepeat);
+        if (iterations > 1) --iterations;
+        elapsed -= time;
+        tell(&TweenCallbacks::onRepeat);
     }
 };
 
 Tween tweenTo(const Owner& owner, Weak<DisplayObject> target, TweenParams params) {
-    return runtime().tweens().add(
-        std::make_shared<detail::TweenState>(owner.lifetime(), std::move(target), std::move(params)));
+    return runtime().tweens().add(std::make_shared<detail::TweenState>(owner, std::move(target), std::move(params)));
 }
 
 Tween tweenFrom(const Owner& owner, Weak<DisplayObject> target, TweenParams params) {
@@ -123,8 +155,7 @@ Tween tweenFrom(const Owner& owner, Weak<DisplayObject> target, TweenParams para
 }
 
 Tween tweenValue(const Owner& owner, TweenParams params) {
-    return runtime().tweens().add(
-        std::make_shared<detail::TweenState>(owner.lifetime(), std::nullopt, std::move(params)));
+    return runtime().tweens().add(std::make_shared<detail::TweenState>(owner, std::nullopt, std::move(params)));
 }
 
 void cancelTweensOf(const DisplayObject& target) { runtime().tweens().cancelAllOf(target); }
@@ -132,7 +163,7 @@ void cancelTweensOf(const DisplayObject& target) { runtime().tweens().cancelAllO
 void Tween::cancel() const {
     if (const auto tween = state_.lock(); tween && tween->isLive()) {
         tween->owner.reset();
-        if (tween->params.onCancel) tween->params.onCancel();
+        if (tween->callbacks && tween->callbacks->onCancel) tween->callbacks->onCancel();
     }
 }
 
@@ -177,7 +208,7 @@ void TweenList::step() {
 
 void TweenList::cancelAllOf(const DisplayObject& target) {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
-        if (tweens_[i]->target && tweens_[i]->target->get() == &target) Tween(tweens_[i]).cancel();
+        if (tweens_[i]->target.get() == &target) Tween(tweens_[i]).cancel();
     }
 }
 

@@ -47,6 +47,18 @@ TEST_F(PushButtonTest, TheLookFollowsTheFingerAndOnlyAReleaseInsideCounts) {
     EXPECT_THAT(log, ElementsAre("press", "out"));
 }
 
+TEST_F(PushButtonTest, ACancelledTouchReleasesTheButtonUnlessASuspensionCancelledIt) {
+    const auto button = newNotingButton();
+    touchDown(inside);
+    touch(TouchPhase::cancelled, inside);
+    EXPECT_THAT(takeLog(), ElementsAre("press", "release"));
+
+    touchDown(inside);
+    runtime().suspend();
+    EXPECT_THAT(log, ElementsAre("press"));
+    EXPECT_FALSE(button->isPressed());
+}
+
 TEST_F(PushButtonTest, OnEventHearsEveryPhaseAndSilencesTheOthers) {
     std::vector<TouchPhase> phases;
     const auto onEvent = [&](const ButtonEvent& event) { phases.push_back(event.phase); };

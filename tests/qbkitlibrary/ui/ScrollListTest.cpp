@@ -110,6 +110,20 @@ TEST_F(ScrollListTest, ATouchIsATapUpToTenPointsAndThenADrag) {
     EXPECT_THAT(log, ElementsAre("lost 1"));
 }
 
+TEST_F(ScrollListTest, ASecondFingerDoesNotDisturbADrag) {
+    open(Axis::horizontal, {.numItems = 3});
+    takeLog();
+    touchDown(middle);
+    touchMove(middle - Point{40, 0});
+    touchDown(middle, 1);
+    touchUp(middle, 1);
+    touchMove(middle - Point{90, 0});
+    touchUp(middle - Point{90, 0});
+    advance(200ms);
+    EXPECT_THAT(log, ElementsAre("lost 1", "got 2"));
+    EXPECT_THAT(list->getFocusedItem(), covers(110, 190, 210, 290));
+}
+
 TEST_F(ScrollListTest, AFlickTurnsOnePageAndASlowDragSnapsToTheClosestAlongEitherAxis) {
     struct Case {
         int from;

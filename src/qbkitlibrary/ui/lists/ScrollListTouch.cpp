@@ -16,6 +16,10 @@ constexpr double glideDivisor = 50;  // From the finger's points a second to the
 
 // A touch counts as handled only once it is a drag, so that its beginning still reaches the items beneath.
 bool ScrollList::onTouch(const TouchEvent& event) {
+    // A further finger must not take a drag over: nothing would let it go, and the list would stay between two items.
+    const bool isDragged = drag_ && drag_->moved && stage().focusOf(drag_->id) == &strip_->overlay();
+    if (isDragged && drag_->id != event.id) return true;
+
     stage().setFocus(strip_->overlay(), event.id);
     if (event.phase == TouchPhase::began) {
         drag_ = Drag{.id = event.id, .beganAt = event.time, .finger = along(axis_, event.position())};

@@ -242,6 +242,17 @@ TEST_F(StyleFactoriesTest, AnUpdatableTextCountsInStepsAndEndsExactly) {
     EXPECT_THROW(newUpdatableText({.stringFormat = "%n%s"}), Error);
 }
 
+TEST_F(StyleFactoriesTest, ACountTakesTheTimeThatItWasGiven) {
+    const auto text = newUpdatableText();
+    text->setValue(100, 1000ms, 20ms, note("done"));
+    advance(500ms);
+    EXPECT_EQ(text->value(), 52);
+    advance(480ms);
+    EXPECT_EQ(text->text(), "100");
+    advance(1s);
+    EXPECT_THAT(log, ElementsAre("done"));
+}
+
 TEST_F(StyleFactoriesTest, LineSpacedTextSkipsEmptyLinesAndUsesItsLinesAgain) {
     const auto text = newLineSpacedText({.label = "a\r\n\nb\nc"}, 15);
     ASSERT_EQ(text->lines().size(), 3u);

@@ -15,17 +15,15 @@ void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick,
     stopAllTimers();
     if (value == value_) return;
     const double steps = updateTick >= 1ms && updateTime > 0ms ? updateTime / updateTick : 1;
-    step({value, (value - value_) / steps, steps, updateTick, std::move(onComplete)});
-}
-
-void UpdatableText::step(Count count) {
-    if (--count.stepsLeft > 0) {
-        show(value_ + count.increment);
-        startTimer(count.tick, [this, count] { step(count); });
-        return;
-    }
-    show(count.target);
-    if (count.onComplete) count.onComplete();
+    auto step = [this, value, increment = (value - value_) / steps, stepsLeft = steps, onComplete]() mutable {
+        if (--stepsLeft > 0) return show(value_ + increment);
+        stopAllTimers();
+        show(value);
+        if (onComplete) onComplete();
+    };
+    step();
+    // One repeating timer: each of a chain of single ones would wait for a frame, and the count would run slow.
+    if (steps > 1) startTimer(updateTick, std::move(step), Timer::forever);
 }
 
 void UpdatableText::show(double value) {

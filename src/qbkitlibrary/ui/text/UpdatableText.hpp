@@ -25,15 +25,6 @@ public:
     void stop() { stopAllTimers(); }
 
 private:
-    struct Count {
-        double target = 0;
-        double increment = 0;
-        double stepsLeft = 0;
-        Millis tick{};
-        std::function<void()> onComplete;
-    };
-
-    void step(Count count);
     void show(double value);
 
     double value_ = 0;

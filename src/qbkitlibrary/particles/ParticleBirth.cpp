@@ -1,7 +1,7 @@
 #include "qbkitlibrary/particles/ParticleBirth.hpp"
 
-#include "engine/display/Text.hpp"
 #include "engine/physics/Physics.hpp"
+#include "qbkitlibrary/core/display/TextReplacement.hpp"
 #include "qbkitlibrary/particles/Heading.hpp"
 
 namespace qb {
@@ -10,7 +10,7 @@ namespace {
 struct Looks {
     Looks() = default;
     template <class Object>
-    Looks(Ref<Object> made) : fill(made.get()), object(std::move(made)) {}
+    Looks(Ref<Object> made) : fill(dynamic_cast<Colorable*>(made.get())), object(std::move(made)) {}
 
     Colorable* fill = nullptr;
     Ref<DisplayObject> object;
@@ -30,6 +30,11 @@ Looks frameLooks(const ParticleProperties& type) {
     const auto* name = std::get_if<std::string>(&frame);
     const int index = name ? data.getFrameIndex(*name).value_or(0) : std::get<int>(frame);
     return data.frame(index) ? std::make_shared<Image>(type.ImageSheet, index) : nullptr;
+}
+
+Looks textLooks(const TextParams& params) {
+    if (const auto* replacement = findModule<TextReplacement>()) return replacement->newText(params);
+    return std::make_shared<Text>(params);
 }
 
 Looks spriteSetLooks(const ParticleProperties& type, const SpriteAPI& spriteAPI) {
@@ -52,7 +57,7 @@ Looks makeLooks(const ParticleProperties& type, const SpriteAPI& spriteAPI) {
     if (type.ImageSheet) {
         looks = frameLooks(type);
     } else if (type.text) {
-        looks = std::make_shared<Text>(TextParams{.text = *type.text, .font = type.font, .fontSize = type.fontSize});
+        looks = textLooks({.text = *type.text, .font = type.font, .fontSize = type.fontSize});
     } else if (type.SpriteSet) {
         return spriteSetLooks(type, spriteAPI);
     } else if (!type.imagePath.empty()) {

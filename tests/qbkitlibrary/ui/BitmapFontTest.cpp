@@ -1,4 +1,5 @@
 #include "UiTest.hpp"
+#include "qbkitlibrary/particles/QBParticles.hpp"
 #include "qbkitlibrary/ui/fonts/QBBitmapText.hpp"
 #include "qbkitlibrary/ui/legacy/QBUI.hpp"
 
@@ -93,6 +94,31 @@ TEST_F(BitmapFontTest, LabelsUseBitmapFontsOnceAskedToAndTryEachNameOnce) {
     EXPECT_FALSE(isBitmap("Late"));
     fonts().loadFont("Late");
     EXPECT_TRUE(isBitmap("Late"));
+}
+
+TEST_F(BitmapFontTest, TextParticlesUseBitmapFontsToo) {
+    fonts().overwriteDisplayNewText();
+    particles().CreateParticleType("letter", {.text = "a", .font = "Test", .colorStart = kRed});
+    particles().CreateEmitter("letters", {.x = 100, .y = 100});
+    particles().AttachParticleType("letters", "letter", {.emissionRate = 1});
+    particles().StartEmitter("letters", true);
+    particles().StartAutoUpdate();
+    tick();
+    ASSERT_TRUE(particles().GetParticle(1));
+    const auto text = std::dynamic_pointer_cast<BitmapString>(particles().GetParticle(1)->object);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->fillColor(), kRed);
+}
+
+TEST_F(BitmapFontTest, LabelsOfEitherKindCountAsTextsWhenAGroupIsColoured) {
+    fonts().overwriteDisplayNewText();
+    const auto group = newGroup();
+    const auto shape = group->add(newRect({}, {10, 10}));
+    const auto plain = group->add(QBText::newShadowText({.label = "a"}));
+    const auto pictured = group->add(QBText::newText({.label = "a", .font = "Test"}));
+    QBGraphicsUtils::setGroupFillColorNoText(*group, kRed);
+    EXPECT_THAT((std::vector{shape->fillColor(), plain->fillColor(), pictured->fillColor()}),
+                ElementsAre(kRed, Color{}, Color{}));
 }
 
 TEST_F(BitmapFontTest, ABitmapLabelTakesTheSpacingOfItsScreen) {

@@ -1,5 +1,7 @@
 #include "qbkitlibrary/core/display/QBGraphicsUtils.hpp"
 
+#include <algorithm>
+
 #include "engine/display/Colorable.hpp"
 #include "engine/display/Text.hpp"
 
@@ -8,8 +10,16 @@ namespace {
 
 enum class ColorTexts { no, yes };
 
+/// A group of nothing but texts, such as a label with its shadows, is a text too.
+bool isText(const DisplayObject& object) {
+    if (dynamic_cast<const Text*>(&object) || dynamic_cast<const PicturedText*>(&object)) return true;
+    const auto* group = dynamic_cast<const Group*>(&object);
+    return group && group->numChildren() > 0 &&
+           std::ranges::all_of(group->children(), [](const auto& child) { return isText(*child); });
+}
+
 void colorObjectOrParts(DisplayObject& object, Color color, ColorTexts texts, bool isOutermost) {
-    if (texts == ColorTexts::no && dynamic_cast<Text*>(&object)) return;
+    if (texts == ColorTexts::no && isText(object)) return;
     auto* colorable = dynamic_cast<Colorable*>(&object);
     const auto* group = dynamic_cast<Group*>(&object);
     if (group && (isOutermost || !colorable)) {

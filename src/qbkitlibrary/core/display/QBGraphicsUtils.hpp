@@ -12,6 +12,12 @@ public:
     virtual void setBlendMode(BlendMode blendMode) = 0;
 };
 
+/// Marks a display object that counts as a text although it is made of pictures.
+class PicturedText {
+public:
+    virtual ~PicturedText() = default;
+};
+
 namespace QBGraphicsUtils {
 
 /// Colours the object or, for a group, everything in it that takes a colour.

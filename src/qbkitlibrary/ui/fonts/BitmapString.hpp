@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qbkitlibrary/core/display/QBGraphicsUtils.hpp"
 #include "qbkitlibrary/ui/fonts/BitmapFont.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
@@ -18,7 +19,7 @@ struct BitmapStringParams {
 };
 
 /// A text drawn from the glyphs of a bitmap font, anchored as a whole. Its children are its lines, then its box.
-class BitmapString : public Group, public Colorable {
+class BitmapString : public Group, public Colorable, public PicturedText {
 public:
     explicit BitmapString(BitmapStringParams params);
 

@@ -1,5 +1,7 @@
 #include "qbkitlibrary/ui/fonts/QBBitmapText.hpp"
 
+#include "qbkitlibrary/core/display/TextReplacement.hpp"
+
 namespace qb {
 
 Ref<const BitmapFont> QBBitmapText::loadFont(const std::string& name, const std::string& path) {
@@ -24,6 +26,13 @@ AnyText QBBitmapText::newText(const TextParams& params, const CharacterColors& c
                            .fontSize = params.fontSize,
                            .align = params.align,
                            .colorForCharacter = colorForCharacter});
+}
+
+void QBBitmapText::overwriteDisplayNewText() {
+    overwritesNewText_ = true;
+    provide<TextReplacement>().newText = [this](const TextParams& params) {
+        return std::visit([](const auto& text) -> Ref<DisplayObject> { return text; }, newText(params));
+    };
 }
 
 }  // namespace qb

@@ -14,8 +14,8 @@ public:
     /// of the resources.
     AnyText newText(const TextParams& params, const CharacterColors& colorForCharacter = {});
 
-    /// Makes every later `Label` build its texts with `newText`.
-    void overwriteDisplayNewText() { overwritesNewText_ = true; }
+    /// Has every later `Label` and text particle built with `newText`.
+    void overwriteDisplayNewText();
     bool overwritesNewText() const { return overwritesNewText_; }
 
 private:

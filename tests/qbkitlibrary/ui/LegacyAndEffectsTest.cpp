@@ -2,6 +2,7 @@
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/ui/effects/QBAnimatedLabel.hpp"
 #include "qbkitlibrary/ui/effects/QBColorTransition.hpp"
+#include "qbkitlibrary/ui/effects/QBSkeleton.hpp"
 #include "qbkitlibrary/ui/legacy/QBUI.hpp"
 
 namespace qb {
@@ -38,7 +39,8 @@ TEST_F(LegacyHelpersTest, AButtonReportsFromItsCornerAndLetsTouchesThroughWhileI
 TEST_F(LegacyHelpersTest, AnEmbossedLabelIsReplacedWhole) {
     const auto button = QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .text = "a", .emboss = true});
     button->setText("b");
-    for (const auto& each : child<Group>(*button, 3)->children()) {
+    EXPECT_EQ(child<Group>(*button, 3)->numChildren(), 3);
+    for (const auto& each : {button->highlight(), button->shadow(), button->text()}) {
         const auto& label = static_cast<Label&>(*each);
         log.push_back(fmt::format("{} {} {:.0f}", label.text(), label.x, std::min(label.fillColor().a, 1.0) * 255));
     }
@@ -98,6 +100,25 @@ TEST_F(SmallEffectsTest, AnAnimatedLabelFloatsAwayAndCallsBackOnceHoweverItEnds)
     advance(600ms);
     EXPECT_EQ(label->y, 180);
     EXPECT_THAT(log, ElementsAre("ended", "stopped"));
+}
+
+TEST_F(SmallEffectsTest, ASkeletonBlendsBetweenTheAnimationsThatHaveAMixAndJumpsBetweenOthers) {
+    const auto arm = newRect({}, {10, 10});
+    const auto armAt = [&](double x) { return SkeletonData::Animation{1s, [&arm, x](Group&, double) { arm->x = x; }}; };
+    const auto skeleton =
+        make<QBSkeleton>(SkeletonConfig{.data = {.build = [&](Group& figure) { figure.emplace<Group>()->insert(arm); },
+                                                 .animations = {{"rest", armAt(20)}, {"wave", armAt(120)}}},
+                                        .mixes = {{{"rest", "wave"}, 200ms}}});
+    skeleton->gameObject_start();
+    skeleton->setAnimationByName("rest", true);
+    skeleton->setAnimationByName("wave", true);
+    EXPECT_EQ(arm->x, 20);
+    advance(100ms);
+    EXPECT_NEAR(arm->x, 70, 1e-6);
+    advance(100ms);
+    EXPECT_EQ(arm->x, 120);
+    skeleton->setAnimationByName("rest", true);
+    EXPECT_EQ(arm->x, 20);
 }
 
 TEST_F(SmallEffectsTest, AColourTransitionTouchesTheAlphaOnlyWhenItsStartHasOne) {

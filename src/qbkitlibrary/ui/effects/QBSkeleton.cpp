@@ -1,6 +1,7 @@
 #include "qbkitlibrary/ui/effects/QBSkeleton.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qb {
 
@@ -23,19 +24,41 @@ void QBSkeleton::addAnimationByName(const std::string& name, bool loop) {
 void QBSkeleton::play(Request request) {
     const auto animation = data().animations.find(request.name);
     expect(animation != data().animations.end(), "ERROR : QBSkeleton : there is no animation '{}'", request.name);
+    mixFrom_.clear();
+    if (const auto mix = config_.mixes.find({current_.name, request.name}); mix != config_.mixes.end()) {
+        mixTime_ = mix->second;
+        holdParts(*this);
+    }
     current_ = request;
-    played_ = 0ms;
-    if (animation->second.pose) animation->second.pose(*this, 0);
+    played_ = mixed_ = 0ms;
+    pose(animation->second, 0);
     for (const auto& [group, state] : config_.animationStates) {
         if (state.onStart && std::ranges::count(state.animations, request.name) > 0) state.onStart(*this, request.name);
     }
 }
 
+void QBSkeleton::holdParts(const Group& group) {
+    for (const auto& part : group.children()) {
+        for (const auto field : {&DisplayObject::x, &DisplayObject::y, &DisplayObject::xScale, &DisplayObject::yScale,
+                                 &DisplayObject::rotation, &DisplayObject::alpha}) {
+            mixFrom_.push_back({part, field, *part.*field});
+        }
+        if (const auto* limb = dynamic_cast<const Group*>(part.get())) holdParts(*limb);
+    }
+}
+
+void QBSkeleton::pose(const SkeletonData::Animation& animation, double progress) {
+    if (animation.pose) animation.pose(*this, progress);
+    if (hasReached(mixed_, mixTime_)) mixFrom_.clear();
+    for (const auto& [part, field, value] : mixFrom_) *part.*field = std::lerp(value, *part.*field, mixed_ / mixTime_);
+}
+
 void QBSkeleton::advance() {
     const auto& animation = data().animations.at(current_.name);
     played_ += tickLength;
+    mixed_ += tickLength;
     const bool isThrough = hasReached(played_, animation.duration);
-    if (animation.pose) animation.pose(*this, isThrough ? 1 : played_ / animation.duration);
+    pose(animation, isThrough ? 1 : played_ / animation.duration);
     if (!isThrough) return;
     if (!waiting_.empty()) {
         const Request next = waiting_.front();

@@ -33,6 +33,8 @@ struct SkeletonConfig {
 
     SkeletonData data;
     std::map<std::string, AnimationState> animationStates;
+    /// For how long the parts blend into the second animation when it follows the first; otherwise they jump.
+    std::map<std::pair<std::string, std::string>, Millis> mixes;
     GameObjectConfig gameObject;
 };
 
@@ -56,13 +58,25 @@ private:
         bool loops = false;
     };
 
+    /// One number of a part, as the last animation left it.
+    struct HeldValue {
+        Ref<DisplayObject> part;
+        double DisplayObject::*field;
+        double value;
+    };
+
     void play(Request request);
+    void holdParts(const Group& group);
+    void pose(const SkeletonData::Animation& animation, double progress);
     void advance();
 
     SkeletonConfig config_;
     Request current_;
     Millis played_{};
     std::deque<Request> waiting_;
+    std::vector<HeldValue> mixFrom_;  // Empty unless a mix is under way.
+    Millis mixTime_{};
+    Millis mixed_{};
 };
 
 }  // namespace qb

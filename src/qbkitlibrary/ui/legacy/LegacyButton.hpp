@@ -63,6 +63,10 @@ public:
     bool isSelected() const { return isSelected_; }
     /// Whether the button holds a touch.
     bool isFocus() const { return isFocus_; }
+    /// The label and, with `emboss`, the two copies behind it; null for what the button lacks.
+    Ref<DisplayObject> text() const { return labels_->childAt(labels_->numChildren()); }
+    Ref<DisplayObject> shadow() const { return labels_->childAt(labels_->numChildren() - 1); }
+    Ref<DisplayObject> highlight() const { return labels_->childAt(labels_->numChildren() - 2); }
     /// Null unless the label is one of a bitmap font.
     const Ref<BitmapLabel>& getBitmapText() const { return bitmapText_; }
 

@@ -3,17 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/JsonFields.hpp"
 
 namespace qb {
 
 SampleDraw SampleDraw::at(double rate) { return {rate, randomSource().fraction() <= rate / 100}; }
 
 std::optional<SampleDraw> SampleDraw::fromRecord(const Json& record) {
-    if (!record.is_object()) return std::nullopt;
-    const Json rate = record.value("rate", Json());
-    const Json collecting = record.value("collecting", Json());
-    if (!rate.is_number() || !collecting.is_boolean()) return std::nullopt;
-    return SampleDraw{rate.get<double>(), collecting.get<bool>()};
+    const auto rate = numberOf(record, "rate");
+    const auto collecting = flagOf(record, "collecting");
+    return rate && collecting ? std::optional(SampleDraw{*rate, *collecting}) : std::nullopt;
 }
 
 Json SampleDraw::toRecord() const { return {{"rate", rate}, {"collecting", collecting}}; }

@@ -23,13 +23,9 @@ CopyResult copyFile(std::string_view sourceName, Directory sourceDirectory, std:
     const FileContent source = files().read(sourceName, sourceDirectory);
     if (!source) return failCopy("read error!");
 
-    const std::string sideName = std::string(destinationName) + "-copying";
-    if (!files().write(sideName, destinationDirectory, source.bytes) &&
-        !files().rename(sideName, destinationName, destinationDirectory)) {
-        return CopyResult::copied;
-    }
-    const bool wasOpened = !files().remove(sideName, destinationDirectory);
-    return failCopy(wasOpened ? "write error!" : "writeFileName open error!");
+    const auto error = files().replace(destinationName, destinationDirectory, source.bytes);
+    if (!error) return CopyResult::copied;
+    return failCopy(error->operation == FileOperation::open ? "writeFileName open error!" : "write error!");
 }
 
 }  // namespace qb

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/printf.h>
-
 #include "engine/base/Error.hpp"
+#include "qbkitlibrary/core/Format.hpp"
 #include "qbkitlibrary/core/Strings.hpp"
 #include "qbkitlibrary/storage/sql/StringUtilities.hpp"
 
@@ -38,13 +37,9 @@ std::string inDoubleQuotes(std::string_view text) {
 std::string applyDirective(const std::string& directive, const PlaceholderValue& value) {
     const char letter = directive.back();
     if (letter == 'q') return inDoubleQuotes(placeholderText(value));
-    if (letter == 's') return fmt::sprintf(directive, placeholderText(value));
+    if (letter == 's') return formatText(directive, placeholderText(value));
     const auto number = placeholderNumber(value);
-    if (number && std::string_view("EefgG").find(letter) != std::string_view::npos) {
-        return fmt::sprintf(directive, *number);
-    }
-    if (number && std::abs(*number) < 1e18) return fmt::sprintf(directive, static_cast<long long>(*number));
-    return placeholderText(value);
+    return number && std::abs(*number) < 1e18 ? formatText(directive, *number) : placeholderText(value);
 }
 
 /// Walks a text once, so that nothing it inserts is ever read as a placeholder.

@@ -3,6 +3,7 @@
 #include "engine/net/Digest.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/JsonFields.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
 
 namespace qb::QBDataAuth {
@@ -10,8 +11,6 @@ namespace qb::QBDataAuth {
 namespace {
 
 std::string signatureText() { return hostSetting("dataAuth.signatureText"); }
-
-Json memberOf(const Json& object, const char* key) { return object.contains(key) ? object[key] : Json(); }
 
 std::string signatureOf(const Json& contents) {
     const bool isForThisDevice = memberOf(memberOf(contents, "options"), "deviceID") == true;

@@ -39,12 +39,7 @@ struct TableRows {
 }  // namespace
 
 Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
-    Json table;
-    const ReadStatus status = readInto(file, table);
-    if (!table.is_null() || !defaultFile) return table;
-    table = read(*defaultFile);
-    if (!table.is_null() && status == ReadStatus::complete) write(table, file);
-    return table;
+    return QBTableToDiskCommon::readOrCopyDefault({readInto, write}, file, defaultFile);
 }
 
 ReadStatus readInto(const LogicalFile& file, Json& table) {

@@ -8,6 +8,7 @@
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDB.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDiskMetadata.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
 
@@ -29,12 +30,9 @@ QBTableToDisk::QBTableToDisk() {
 }
 
 Json QBTableToDisk::read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
-    Json table;
-    const ReadStatus status = readInto(file, table);
-    if (!table.is_null() || !defaultFile) return table;
-    table = read(*defaultFile);
-    if (!table.is_null() && status == ReadStatus::complete) write(table, file);
-    return table;
+    const TableBackend self{std::bind_front(&QBTableToDisk::readInto, this),
+                            std::bind_front(&QBTableToDisk::write, this)};
+    return QBTableToDiskCommon::readOrCopyDefault(self, file, defaultFile);
 }
 
 ReadStatus QBTableToDisk::readInto(const LogicalFile& file, Json& table) {

@@ -1,5 +1,7 @@
 #include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
@@ -20,6 +22,16 @@ Outcome attemptOnDatabase(const std::string& failureText, const std::function<vo
 }
 
 }  // namespace
+
+Json readOrCopyDefault(const TableBackend& store, const LogicalFile& file,
+                       const std::optional<LogicalFile>& defaultFile) {
+    Json table;
+    const ReadStatus status = store.readInto(file, table);
+    if (!table.is_null() || !defaultFile) return table;
+    store.readInto(*defaultFile, table);
+    if (!table.is_null() && status == ReadStatus::complete) store.write(table, file);
+    return table;
+}
 
 Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directory directory) {
     const std::string& name = recordClass.name();

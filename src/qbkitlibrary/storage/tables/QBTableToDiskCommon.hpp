@@ -5,8 +5,9 @@
 
 #include "engine/files/Directory.hpp"
 #include "qbkitlibrary/storage/records/RecordTable.hpp"
+#include "qbkitlibrary/storage/tables/TableBackend.hpp"
 
-/// Opens a record class's database around one piece of work. Failures go out as error hits.
+/// What the table stores share. Failures go out as error hits.
 namespace qb::QBTableToDiskCommon {
 
 enum class Outcome {
@@ -14,6 +15,10 @@ enum class Outcome {
     blocked,  ///< By a lock or an I/O error, which may pass.
     damaged,  ///< The file is no sound database, and never will be again.
 };
+
+/// The store's table, or null. When there is none, its default table is given and, unless the read was blocked, copied.
+engine::Json readOrCopyDefault(const TableBackend& store, const LogicalFile& file,
+                               const std::optional<LogicalFile>& defaultFile);
 
 /// Opens the class's database in that directory and creates its table when missing.
 Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directory directory);

@@ -1,45 +1,14 @@
 #include "engine/time/Tween.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"
-#include "engine/display/DisplayObject.hpp"
 #include "engine/time/TweenList.hpp"
+#include "engine/time/TweenedProperties.hpp"
 
 namespace engine {
 namespace {
-
-struct TweenedProperty {
-    std::optional<double> TweenParams::*goal;
-    double (*get)(const DisplayObject&);
-    void (*set)(DisplayObject&, double);
-};
-
-template <double DisplayObject::*field>
-constexpr TweenedProperty tweenedField(std::optional<double> TweenParams::*goal) {
-    return {goal, [](const DisplayObject& object) { return object.*field; },
-            [](DisplayObject& object, double value) { object.*field = value; }};
-}
-
-constexpr std::array tweenedProperties{
-    tweenedField<&DisplayObject::x>(&TweenParams::x),
-    tweenedField<&DisplayObject::y>(&TweenParams::y),
-    TweenedProperty{&TweenParams::width, [](const DisplayObject& object) { return object.width(); },
-                    [](DisplayObject& object, double value) { object.setWidth(value); }},
-    TweenedProperty{&TweenParams::height, [](const DisplayObject& object) { return object.height(); },
-                    [](DisplayObject& object, double value) { object.setHeight(value); }},
-    tweenedField<&DisplayObject::xScale>(&TweenParams::xScale),
-    tweenedField<&DisplayObject::yScale>(&TweenParams::yScale),
-    tweenedField<&DisplayObject::rotation>(&TweenParams::rotation),
-    tweenedField<&DisplayObject::alpha>(&TweenParams::alpha),
-    tweenedField<&DisplayObject::maskX>(&TweenParams::maskX),
-    tweenedField<&DisplayObject::maskY>(&TweenParams::maskY),
-    tweenedField<&DisplayObject::maskScaleX>(&TweenParams::maskScaleX),
-    tweenedField<&DisplayObject::maskScaleY>(&TweenParams::maskScaleY),
-    tweenedField<&DisplayObject::maskRotation>(&TweenParams::maskRotation),
-};
 
 struct TweenCallbacks {
     std::function<void()> onStart, onRepeat, onCancel, onComplete;
@@ -58,7 +27,7 @@ std::unique_ptr<TweenCallbacks> takeCallbacks(TweenParams& params) {
 // Keeps of the parameters only what is set, so that a crowd of tweens stays in the processor's cache.
 struct detail::TweenState {
     struct Track {
-        const TweenedProperty* property;
+        const TweenedProperty<TweenParams>* property;
         double from;
         double to;
     };
@@ -73,9 +42,9 @@ struct detail::TweenState {
           iterations(params.iterations),
           needsTarget(object.has_value()),
           isDelta(params.delta) {
-        const auto isSet = [&](const TweenedProperty& property) { return needsTarget && params.*property.goal; };
-        tracks.reserve(std::ranges::count_if(tweenedProperties, isSet));
-        for (const TweenedProperty& property : tweenedProperties) {
+        const auto isSet = [&](const auto& property) { return needsTarget && params.*property.goal; };
+        tracks.reserve(std::ranges::count_if(tweenedProperties<TweenParams>, isSet));
+        for (const auto& property : tweenedProperties<TweenParams>) {
             if (isSet(property)) tracks.push_back({&property, 0, *(params.*property.goal)});
         }
     }
@@ -143,7 +112,7 @@ Tween tweenTo(const Owner& owner, Weak<DisplayObject> target, TweenParams params
 }
 
 Tween tweenFrom(const Owner& owner, Weak<DisplayObject> target, TweenParams params) {
-    for (const TweenedProperty& property : tweenedProperties) {
+    for (const auto& property : tweenedProperties<TweenParams>) {
         if (auto& value = params.*property.goal; value && target) {
             const double current = property.get(*target);
             property.set(*target, params.delta ? current + *value : *value);
@@ -213,7 +182,8 @@ void TweenList::cancelAllOf(const DisplayObject& target) {
 }
 
 std::size_t TweenList::count() const {
-    return static_cast<std::size_t>(std::ranges::count_if(tweens_, &detail::TweenState::isLive));
+    const auto own = static_cast<std::size_t>(std::ranges::count_if(tweens_, &detail::TweenState::isLive));
+    return own + (countOthers ? countOthers() : 0);
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     /// How many tweens are running, waiting or paused.
     std::size_t count() const;
 
+    /// Set by a program that runs tweens of its own, so that `count` includes them.
+    std::function<std::size_t()> countOthers;
+
 private:
     std::vector<std::shared_ptr<detail::TweenState>> tweens_;
 };

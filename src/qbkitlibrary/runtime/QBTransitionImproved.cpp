@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/TouchJoint.hpp"
+#include "engine/time/TweenList.hpp"
 #include "qbkitlibrary/runtime/RunningTransition.hpp"
 
 namespace qb {
@@ -13,6 +14,7 @@ class TransitionStack : public Owner {
 public:
     TransitionStack() {
         runtime().addEventListener<EnterFrameEvent>(*this, [this](const auto& event) { enterFrame(event.time); });
+        runtime().tweens().countOthers = [self = Weak(this)] { return self ? self->count() : 0; };
     }
 
     TransitionHandle add(const Owner& owner, TransitionTarget target, TransitionParams&& params) {

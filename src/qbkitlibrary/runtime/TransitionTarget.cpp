@@ -5,6 +5,7 @@
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/TouchJoint.hpp"
+#include "engine/time/TweenedProperties.hpp"
 
 namespace qb {
 namespace {
@@ -12,16 +13,14 @@ namespace {
 using TargetProperty = TransitionTarget::Property;
 using TargetGoal = std::optional<double> TransitionParams::*;
 
-template <double DisplayObject::*field>
-constexpr TargetProperty objectField(TargetGoal goal) {
-    return {goal, [](const TransitionTarget& target) { return std::optional(target.object().*field); },
-            [](const TransitionTarget& target, double value) { target.object().*field = value; }};
-}
+constexpr const auto& kDisplayProperties = tweenedProperties<TransitionParams>;
 
-template <auto getter, auto setter>
-constexpr TargetProperty objectExtent(TargetGoal goal) {
-    return {goal, [](const TransitionTarget& target) { return std::optional((target.object().*getter)()); },
-            [](const TransitionTarget& target, double value) { (target.object().*setter)(value); }};
+template <std::size_t index>
+constexpr TargetProperty displayProperty() {
+    return {
+        kDisplayProperties[index].goal,
+        [](const TransitionTarget& target) { return std::optional(kDisplayProperties[index].get(target.object())); },
+        [](const TransitionTarget& target, double value) { kDisplayProperties[index].set(target.object(), value); }};
 }
 
 Body* bodyOfTarget(const TransitionTarget& target) {
@@ -56,23 +55,13 @@ constexpr TargetProperty jointTarget(TargetGoal goal) {
             }};
 }
 
-constexpr std::array kObjectProperties{
-    objectField<&DisplayObject::x>(&TransitionParams::x),
-    objectField<&DisplayObject::y>(&TransitionParams::y),
-    objectExtent<&DisplayObject::width, &DisplayObject::setWidth>(&TransitionParams::width),
-    objectExtent<&DisplayObject::height, &DisplayObject::setHeight>(&TransitionParams::height),
-    objectField<&DisplayObject::xScale>(&TransitionParams::xScale),
-    objectField<&DisplayObject::yScale>(&TransitionParams::yScale),
-    objectField<&DisplayObject::alpha>(&TransitionParams::alpha),
-    objectField<&DisplayObject::rotation>(&TransitionParams::rotation),
-    objectField<&DisplayObject::maskX>(&TransitionParams::maskX),
-    objectField<&DisplayObject::maskY>(&TransitionParams::maskY),
-    objectField<&DisplayObject::maskScaleX>(&TransitionParams::maskScaleX),
-    objectField<&DisplayObject::maskScaleY>(&TransitionParams::maskScaleY),
-    objectField<&DisplayObject::maskRotation>(&TransitionParams::maskRotation),
-    bodyVelocity<&Point::x>(&TransitionParams::vx),
-    bodyVelocity<&Point::y>(&TransitionParams::vy),
-};
+template <std::size_t... indexes>
+constexpr auto objectProperties(std::index_sequence<indexes...>) {
+    return std::array{displayProperty<indexes>()..., bodyVelocity<&Point::x>(&TransitionParams::vx),
+                      bodyVelocity<&Point::y>(&TransitionParams::vy)};
+}
+
+constexpr auto kObjectProperties = objectProperties(std::make_index_sequence<kDisplayProperties.size()>());
 
 constexpr std::array kJointProperties{
     jointTarget<&Point::x>(&TransitionParams::targetX),

@@ -211,7 +211,7 @@ TEST_F(GameObjectTest, AStepMayStopAndRemoveItselfInsideItsOwnCallbacks) {
         EXPECT_FALSE(step);
         EXPECT_THAT(takeLog(), ElementsAre("step start", "step stop"));
     }
-    EXPECT_EQ(runtime().liveCounts().timers + runtime().liveCounts().tweens + QBTransitionImproved::count(), 0u);
+    EXPECT_EQ(runtime().liveCounts().timers + runtime().liveCounts().tweens, 0u);
 }
 
 TEST_F(GameObjectTest, AChildsHookMayDestroyTheParentThatIsStoppingIt) {

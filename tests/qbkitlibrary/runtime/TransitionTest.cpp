@@ -121,7 +121,7 @@ TEST_F(TransitionTest, AnEndlessLoopStartsEachPassAfreshAndFiresItsFractionsBefo
     advance(200ms);
     EXPECT_THAT(calls, ElementsAre("half 20", "end 50", "half 20", "end 50"));
     advance(10s);
-    EXPECT_EQ(QBTransitionImproved::count(), 1u);
+    EXPECT_EQ(runtime().liveCounts().tweens, 1u);
 }
 
 TEST_F(TransitionTest, FollowsACurveWithoutEasing) {

@@ -75,7 +75,8 @@ TimerQueue::~TimerQueue() {
 }
 
 void TimerQueue::schedule(std::shared_ptr<detail::TimerState> timer, Millis due) {
-    const Millis soonest = now() + tickLength / 2;
+    // Only just out of this tick: any further, and a timer that repeats every 20 ms would fall behind.
+    const Millis soonest = now() + Millis{0.01};
     due = timer->due = due > soonest ? due : soonest;
     const unsigned scheduling = ++timer->scheduling;
     byTick_[firstTickReaching(due)].push_back({std::move(timer), due, scheduling});

@@ -20,6 +20,12 @@ TEST_F(TimerTest, RepeatsOnTheTickThatReachesEachIntervalWithoutDrifting) {
     performWithDelay(*this, 25ms, noteFrame(), 4);
     tick(20);
     EXPECT_THAT(frames, ElementsAre(2, 3, 5, 6));
+
+    int calls = 0;
+    performWithDelay(
+        *this, 20ms, [&] { ++calls; }, Timer::forever);
+    advance(2s);
+    EXPECT_EQ(calls, 100);
 }
 
 TEST_F(TimerTest, ZeroDelaysFireOnTheNextTickInOrderAndNeverInTheSameOne) {

@@ -25,6 +25,11 @@ public:
         if (*this) guarded([&] { function_(answer); });
     }
 
+    /// Answers and lets an error through, for a caller that has a protected call of its own.
+    void unguarded(const Answer& answer) const {
+        if (*this) function_(answer);
+    }
+
 private:
     Lifetime owner_;
     std::function<void(const Answer&)> function_;

@@ -25,6 +25,11 @@ std::optional<int> integerOf(const engine::Json& record, const std::string& key)
     return static_cast<int>(*number);
 }
 
+std::optional<std::string> textOf(const engine::Json& record, const std::string& key) {
+    const engine::Json& member = memberOf(record, key);
+    return member.is_string() ? std::optional(member.get<std::string>()) : std::nullopt;
+}
+
 std::optional<bool> flagOf(const engine::Json& record, const std::string& key) {
     const engine::Json& member = memberOf(record, key);
     return member.is_boolean() ? std::optional(member.get<bool>()) : std::nullopt;

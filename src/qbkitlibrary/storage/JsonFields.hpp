@@ -14,6 +14,9 @@ const engine::Json& memberOf(const engine::Json& record, const std::string& key)
 std::optional<double> numberOf(const engine::Json& record, const std::string& key);
 /// The member if it is a whole number that is safe to count on from.
 std::optional<int> integerOf(const engine::Json& record, const std::string& key);
+/// The member if it is a text.
+std::optional<std::string> textOf(const engine::Json& record, const std::string& key);
+
 /// The member if it is true or false.
 std::optional<bool> flagOf(const engine::Json& record, const std::string& key);
 

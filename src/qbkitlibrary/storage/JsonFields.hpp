@@ -16,7 +16,6 @@ std::optional<double> numberOf(const engine::Json& record, const std::string& ke
 std::optional<int> integerOf(const engine::Json& record, const std::string& key);
 /// The member if it is a text.
 std::optional<std::string> textOf(const engine::Json& record, const std::string& key);
-
 /// The member if it is true or false.
 std::optional<bool> flagOf(const engine::Json& record, const std::string& key);
 

@@ -6,10 +6,12 @@
 #include "game/catalogues/RecipeManager.hpp"
 #include "game/config/QBConfig.hpp"
 #include "game/config/QBStyleConfig.hpp"
+#include "game/config/Social.hpp"
 #include "game/screens/Screens.hpp"
 #include "qbkitlibrary/QBLibrary.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/particles/QBParticles.hpp"
+#include "qbkitlibrary/social/facebook/QBFBService.hpp"
 #include "qbkitlibrary/ui/loading/QBLoadingScreen.hpp"
 
 namespace mellotop {
@@ -34,7 +36,7 @@ void load() {
     if (findModule<IngredientManager>()) return;
     provideConfiguration();
     QBLibrary::start();
-    // To come: fbService, made and started
+    fbService().start();
     provide<StyleSheet, QBStyleConfig>();
     require<IngredientManager>();
     require<RecipeManager>();

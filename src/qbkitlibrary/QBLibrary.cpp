@@ -19,6 +19,7 @@
 #include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+#include "qbkitlibrary/social/sdk/InstallRegistration.hpp"
 #include "qbkitlibrary/storage/QBCredits.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
@@ -94,7 +95,7 @@ struct LibraryStartUp {
 
         loadModule<QBAudio>("QBAudio");
 
-        // To come: QBRegister register
+        QBRegister::registerInstall();
 
         loadModule<QBCredits>("QBCredits");
     }

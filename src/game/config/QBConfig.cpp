@@ -10,6 +10,7 @@
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
 #include "qbkitlibrary/remote/QBGTM.hpp"
+#include "qbkitlibrary/social/sdk/QBFBConfig.hpp"
 #include "qbkitlibrary/storage/QBSettingsConfig.hpp"
 #include "qbkitlibrary/versions/QBVersion.hpp"
 
@@ -33,6 +34,15 @@ QBAnalyticsConfig analyticsConfig() {
         config.flurry[store] = hostSetting("analytics.flurry." + store);
     }
     return config;
+}
+
+QBFBConfig socialConfig() {
+    return {.appId = hostSetting("facebook.appId"),
+            .shareInfo = {.name = "Mellotop",
+                          .caption = "Free Game for %{device_name}",
+                          .link = addressOn("app.siteHost", "/app/mellotop/"),
+                          .description = "I am playing Mellotop! Come and give it a try! "
+                                         "Available for FREE on %{store_name}."}};
 }
 
 QBLocalNotificationsConfig localNotificationsConfig() {
@@ -63,7 +73,7 @@ void provideConfiguration() {
     provide<QBRatingConfig>(ratingConfig());
     provide<QBVersionConfig>(QBVersionConfig{.version = 1});
 
-    // To come: QBFBConfig
+    provide<QBFBConfig>(socialConfig());
 
     // To come: QBAdsConfig, QBMoreGamesConfig
 }

@@ -3,6 +3,7 @@
 #include "game/config/QBAudioConfig.hpp"
 #include "game/config/QBInteractionConfig.hpp"
 #include "game/config/QBStyleConfig.hpp"
+#include "game/config/Social.hpp"
 #include "game/screens/Screens.hpp"
 #include "game/screens/common/DriftingBackground.hpp"
 #include "game/screens/common/MenuParts.hpp"
@@ -207,7 +208,7 @@ void ScreenHome::openMoreGames() {
 
 void ScreenHome::openSocialPage() {
     qbAudio().playSound(sounds::kSFXButtonGeneric);
-    // To come: QBFB openQuarboFBPage
+    openMakersPage();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/math/Numbers.hpp"
+#include "qbkitlibrary/social/QBShare.hpp"
 #include "qbkitlibrary/ui/QBStyle.hpp"
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
 #include "qbkitlibrary/ui/input/QBTouchLocker.hpp"
@@ -114,7 +115,11 @@ void ScreenPhoto::save() {
 
 void ScreenPhoto::share() {
     if (!photo_) return showPopup("Could not share the photo.");
-    // To come: QBShare share
+    QBShare::share({.appName = "Mellotop",
+                    .caption = "Free game for %{device_name}",
+                    .message = "Let's cook delicious Waffles! Available on %{store_name}.",
+                    .url = kGamePageLink(),
+                    .image = photo_});
 }
 
 void ScreenPhoto::mail() {

@@ -1,15 +1,19 @@
 #include "game/screens/settings/FacebookConnector.hpp"
 
+#include "game/config/Social.hpp"
+#include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/social/facebook/QBFBService.hpp"
+#include "qbkitlibrary/storage/JsonFields.hpp"
+
 namespace mellotop {
 
 FacebookConnector::FacebookConnector(GameObjectNotifications gameObjectNotifications)
     : GameObject(std::move(gameObjectNotifications)) {
     anchorChildren = true;
-    // To come: QBFB didLogin as the initial state
     connectButton_ = add(QBStyle::newStateButton(
         {.states = {{.state = false, .style = "Facebook", .label = "LOGIN", .onRelease = [this] { connect(); }},
                     {.state = true, .style = "Facebook", .label = "LOGOUT", .onRelease = [this] { disconnect(); }}},
-         .initialState = false}));
+         .initialState = QBFB::didLogin()}));
     userName_ = add(QBStyle::newText({.style = "Facebook", .x = 0, .y = -connectButton_->height() / 2 - 14}));
 }
 
@@ -23,20 +27,23 @@ void FacebookConnector::showUserName(const std::optional<std::string>& name) {
 }
 
 void FacebookConnector::onStart() {
-    // To come: in place of this, listen to fbService, ask it to broadcastCurrentState and, if logged in, fetchUserInfo
-    showUserName({});
+    notifications().registerListener(fbService().signal(QBFBService::loggedIn), *this,
+                                     [this](const DataChange& change) { showLoggedIn(change.value == true); });
+    notifications().registerListener(fbService().signal(QBFBService::userInfo), *this,
+                                     [this](const DataChange& change) { showUserName(textOf(change.value, "name")); });
+    fbService().broadcastCurrentState();
+    if (QBFB::didLogin()) fbService().fetchUserInfo({});
 }
 
 void FacebookConnector::onStop() {
-    // To come: stop listening to fbService
+    notifications().deregister(fbService().signal(QBFBService::loggedIn), *this);
+    notifications().deregister(fbService().signal(QBFBService::userInfo), *this);
 }
 
 void FacebookConnector::connect() {
-    // To come: fbService connect
+    if (reachSocialNetwork()) fbService().connect();
 }
 
-void FacebookConnector::disconnect() {
-    // To come: fbService disconnect
-}
+void FacebookConnector::disconnect() { fbService().disconnect(); }
 
 }  // namespace mellotop

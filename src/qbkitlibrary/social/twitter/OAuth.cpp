@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Runtime.hpp"
+#include "engine/base/Error.hpp"
 #include "engine/net/Digest.hpp"
 #include "engine/net/Url.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"

@@ -22,6 +22,8 @@ public:
                                                                        const engine::Notification& notification) = 0;
     /// Cancels that notification or, without an identifier, every one.
     virtual void cancelNotification(std::optional<engine::NotificationId> id) = 0;
+    /// Asks for remote notifications too, if it can. The device token follows in a `NotificationEvent`.
+    virtual void registerForPushNotifications() {}
 };
 
 /// The bridge to the library's scheduling plug-in. Without the plug-in it does nothing.

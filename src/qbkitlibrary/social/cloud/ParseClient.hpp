@@ -84,13 +84,4 @@ public:
     virtual ParseFacebookUtils* facebookUtils() { return nullptr; }
 };
 
-/// The platform's notification service, as far as the backend needs it.
-class PushRegistration : public engine::Plugin {
-public:
-    static constexpr const char* name = "plugin.notifications";
-
-    /// The device token follows in a `NotificationEvent`.
-    virtual void registerForPushNotifications() = 0;
-};
-
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include "engine/native/Notifications.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/SafeCall.hpp"
+#include "qbkitlibrary/notifications/NotificationScheduler.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
 
 namespace qb {
@@ -69,7 +70,7 @@ void QBParse::logInWithFacebook(const ParseLoginParams& params) {
 
 void QBParse::registerPush() {
     if (platform().android) return client_->subscribe("");
-    auto* service = findPlugin<PushRegistration>(PushRegistration::name);
+    auto* service = findPlugin<NotificationScheduler>(NotificationScheduler::enginePlugin);
     if (service && platform().ios) service->registerForPushNotifications();
 }
 

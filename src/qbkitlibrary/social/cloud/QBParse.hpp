@@ -80,7 +80,7 @@ public:
         return [](const Value&) { return Result(); };
     }
 
-    /// Callbacks that call the new ones and then the original ones, and give the results of the latter.
+    /// Callbacks that call those of the first set and then those of the second, whose results they give.
     template <class Value, class Result>
     static ParseCallbacks<Value, Result> combineCallbacks(const ParseCallbacks<Value, Result>& newCallbacks,
                                                           const ParseCallbacks<Value, Result>& originalCallbacks) {

@@ -85,7 +85,7 @@ TEST_F(WebPageTest, BrokenIntoTwoLinesTheLinksLineUpOnTheChosenSide) {
         const auto pair = QBLegalLinks::newPrivacyPolicyAndTermsOfService({.breakLine = true, .alignPolicy = side});
         pair->setPosition({160, 240});
         const Bounds policy = findText("Privacy Policy")->contentBounds();
-        const Bounds below = findText(" and ")->contentBounds().united(findText("Terms of Service")->contentBounds());
+        const Bounds below = findText(" & ")->contentBounds().united(findText("Terms of Service")->contentBounds());
         EXPECT_NEAR(policy.yMax, below.yMin, 0.01);
         EXPECT_NEAR(side == TextAlign::left ? policy.xMin - below.xMin : policy.xMax - below.xMax, 0, 0.01);
     }

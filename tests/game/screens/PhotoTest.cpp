@@ -103,6 +103,23 @@ TEST_F(PhotoTest, SaysSoWhenThePhotoCannotBeSavedOrMailed) {
     EXPECT_THAT(visibleTexts(), ElementsAre("Could not save the photo.", "CLOSE"));
 }
 
+TEST_F(PhotoTest, SharingUsesTheSystemsPopUpOrSaysThatItFailed) {
+    open();
+    tapFrame("bt_sharephoto_notpressed");
+    tick(2);
+    EXPECT_EQ(fakeNative().alerts.at(0).message, "Error sharing on Facebook");
+
+    options.device.platformName = "Android";
+    SetUp();
+    open();
+    tapFrame("bt_sharephoto_notpressed");
+    tick();
+    EXPECT_THAT(
+        fakeNative().socialPopups,
+        ElementsAre(Share{.message = "Let's cook delicious Waffles! Available on the App Store and Google Play.",
+                          .image = photo}));
+}
+
 TEST_F(PhotoTest, TheMailCarriesThePhotoAndALinkOnlyIfThereIsASite) {
     open();
     tapFrame("bt_send_notpressed");

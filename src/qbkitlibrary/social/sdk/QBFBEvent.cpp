@@ -32,6 +32,7 @@ QBFBEvent facebookEventFrom(const engine::Json& fields) {
 QBFBEvent loginWithoutSdk() {
     return {.type = QBFBEvent::Type::session,
             .phase = QBFBEvent::Phase::loginFailed,
+            .isError = true,
             .response = "the social SDK is missing"};
 }
 

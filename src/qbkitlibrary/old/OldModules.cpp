@@ -1,0 +1,41 @@
+#include "qbkitlibrary/old/OldModules.hpp"
+
+#include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/core/Config.hpp"
+#include "qbkitlibrary/core/modules/QBRequire.hpp"
+#include "qbkitlibrary/old/analytics/QBAnalyticsV1.hpp"
+#include "qbkitlibrary/old/facebook/QBFBv1.hpp"
+#include "qbkitlibrary/old/facebook/QBFBv2.hpp"
+#include "qbkitlibrary/old/twitter/QBTwitterV1.hpp"
+#include "qbkitlibrary/social/facebook/QBFB.hpp"
+#include "qbkitlibrary/social/twitter/QBTwitter.hpp"
+
+namespace qb {
+namespace {
+
+template <class Module>
+void defineCurrent(const std::string& name) {
+    require<QBRequire>().define<Module>(configQB().libPath + name);
+}
+
+template <class Module>
+void defineOld(const std::string& versionedName) {
+    require<QBRequire>().define<Module>("qbkitlibrary.old." + versionedName);
+}
+
+}  // namespace
+
+void defineOldModules() {
+    defineCurrent<QBFB>("QBFB");
+    defineOld<old::QBFBv1>("QBFB-v1");
+    defineOld<old::QBFBv2>("QBFB-v2");
+
+    defineCurrent<QBTwitter>("QBTwitter");
+    defineOld<old::QBTwitterV1>("QBTwitter-v1");
+    defineOld<old::TwitterV1>("ExternalLibraries.Twitter-v1");
+
+    defineCurrent<QBAnalytics>("QBAnalytics");
+    defineOld<old::QBAnalyticsV1>("QBAnalytics-v1");
+}
+
+}  // namespace qb

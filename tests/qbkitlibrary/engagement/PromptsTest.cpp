@@ -108,6 +108,18 @@ TEST_F(PromptTest, AStackThatStopsDuringTheExitOpensNothingMore) {
     expectGameIsFree();
 }
 
+TEST_F(PromptTest, ADeactivatedContentIgnoresThePlayerButCanStillBeFinishedOnce) {
+    askForFeedback();
+    vote().deactivate();
+    tapText("Later");
+    int continued = 0;
+    for (int times = 0; times < 2; ++times) vote().finish([&] { ++continued; });
+    advance(1s);
+    EXPECT_EQ(continued, 1);
+    EXPECT_THAT(takeFacts(), ElementsAre("displayedFeedbackContent"));
+    expectGameIsFree();
+}
+
 TEST_F(PromptTest, TwoFingersOnTwoButtonsGiveOneAnswer) {
     askForFeedback();
     tap(*vote().stars()[0]);

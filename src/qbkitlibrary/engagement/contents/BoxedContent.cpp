@@ -29,7 +29,7 @@ BoxedContent::BoxedContent(QBContentStack& contentStack, const ContentStylesheet
 }
 
 void BoxedContent::finish(std::function<void()> callback) {
-    if (!isActive_) return;
+    if (!std::exchange(canFinish_, false)) return;
     deactivate();
     endEntry();
     QBTouchLocker::lockGlobalTouch(*contentStack_, lockMargin);
@@ -55,7 +55,7 @@ void BoxedContent::deactivate() {
 }
 
 void BoxedContent::onStart() {
-    isActive_ = isOpening_ = true;
+    isActive_ = isOpening_ = canFinish_ = true;
     QBTouchLocker::lockGlobalTouch(*contentStack_, lockMargin);
     isVisible = boxGroup_->isVisible = true;
     performTransition(this, {.alpha = 1, .time = fadeTime}, "alphaTransition");
@@ -74,6 +74,7 @@ void BoxedContent::onStart() {
 }
 
 void BoxedContent::onStop() {
+    canFinish_ = false;
     deactivate();
     endEntry();
     announce("stop");

@@ -12,7 +12,7 @@ inline const Signal<> kQBContents{"QBContents"};
 /// while the box moves, and nothing behind it for as long as it is there.
 class BoxedContent : public QBContent {
 public:
-    /// Closes the box, leaves the stack and then calls back. Does nothing unless the content is active.
+    /// Closes the box, leaves the stack and then calls back. Does nothing before the start, or a second time.
     void finish(std::function<void()> callback = {});
     /// Makes the controls and the back key stop acting.
     void deactivate();
@@ -54,6 +54,7 @@ private:
     Ref<Group> boxGroup_;
     bool isActive_ = false;
     bool isOpening_ = false;
+    bool canFinish_ = false;
 };
 
 }  // namespace qb

@@ -1,9 +1,10 @@
 #include "qbkitlibrary/engagement/LocalTimeRecord.hpp"
 
-#include <cmath>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
+
+#include "qbkitlibrary/storage/JsonFields.hpp"
 
 namespace qb {
 namespace {
@@ -33,10 +34,9 @@ engine::Json localTimeRecord(engine::WallTime moment) {
 std::optional<std::chrono::sys_seconds> momentOf(const engine::Json& record) {
     std::tm local{};
     for (const auto& [key, member, base] : calendarFields) {
-        const bool isUsable =
-            record.contains(key) && record[key].is_number() && std::abs(record[key].get<double>()) < 1e9;
-        if (!isUsable) return std::nullopt;
-        local.*member = record[key].get<int>() - base;
+        const auto value = integerOf(record, key);
+        if (!value || *value < 0) return std::nullopt;
+        local.*member = *value - base;
     }
     local.tm_isdst = record.contains("isdst") ? record["isdst"] == true : -1;
     return std::chrono::sys_seconds(std::chrono::seconds(std::mktime(&local)));

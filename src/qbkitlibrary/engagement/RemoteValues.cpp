@@ -12,11 +12,9 @@ Json remote::table(const std::string& name) {
     return found ? *found : Json();
 }
 
-Json remote::field(const Json& table, const std::string& key) { return table.contains(key) ? table.at(key) : Json(); }
-
 std::optional<std::string> remote::text(const Json& table, const std::string& key) {
-    const Json value = field(table, key);
-    return value.is_string() && value != "" ? std::optional(value.get<std::string>()) : std::nullopt;
+    const auto value = textOf(table, key);
+    return value == "" ? std::nullopt : value;
 }
 
 RateAlert remote::rateAlert(const Json& table) {

@@ -3,16 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Json.hpp"
 #include "qbkitlibrary/engagement/rating/QBRatingConfig.hpp"
+#include "qbkitlibrary/storage/JsonFields.hpp"
 
 // Reads tables that nobody vouches for: whatever is missing, or of another type, is absent.
 namespace qb::remote {
 
 /// The remote tag table of that name, or null.
 engine::Json table(const std::string& name);
-/// The value under a key, or null.
-engine::Json field(const engine::Json& table, const std::string& key);
 /// The text under a key, unless it is empty.
 std::optional<std::string> text(const engine::Json& table, const std::string& key);
 /// The texts of a rating prompt.

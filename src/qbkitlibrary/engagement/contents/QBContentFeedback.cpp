@@ -13,7 +13,7 @@ namespace {
 struct RemoteFeedbackConfig {
     explicit RemoteFeedbackConfig(const Json& table = remote::table("QBFeedbackConfig"))
         : targetsRating(remote::text(table, "targetContent") == "QBContentRating"),
-          disableCustomStylesheet(remote::field(table, "disableCustomStylesheet") == true) {}
+          disableCustomStylesheet(memberOf(table, "disableCustomStylesheet") == true) {}
 
     bool targetsRating;
     bool disableCustomStylesheet;

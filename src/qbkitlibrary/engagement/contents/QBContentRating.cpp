@@ -36,9 +36,9 @@ const RatingButton* ratingButtonNamed(const Json& id) {
 /// Read once a run.
 struct RemoteRatingConfig {
     explicit RemoteRatingConfig(const Json& table = remote::table("QBContentRatingConfig"))
-        : texts(remote::rateAlert(remote::field(table, "texts"))) {
-        if (const auto* button = ratingButtonNamed(remote::field(table, "backKeyClosure"))) backKey = button->choice;
-        for (const Json& id : remote::field(table, "buttonsOrder")) {
+        : texts(remote::rateAlert(memberOf(table, "texts"))) {
+        if (const auto* button = ratingButtonNamed(memberOf(table, "backKeyClosure"))) backKey = button->choice;
+        for (const Json& id : memberOf(table, "buttonsOrder")) {
             if (const auto* button = ratingButtonNamed(id)) buttonsOrder.push_back(*button);
         }
         // A device without a back key needs a button to get out by.

@@ -25,7 +25,7 @@ QBContentScreening::QBContentScreening(QBContentStack& contentStack, const Promp
     : BoxedContent(contentStack, stylesheet, {.announcedAs = "QBScreening"}) {
     const Json& config = require<RemoteScreeningConfig>().table;
     starsParams_ = ScreeningStars::withRemoteStars(params.stars.empty() ? ScreeningStars::defaultStars() : params.stars,
-                                                   remote::field(config, "starsConfig"));
+                                                   memberOf(config, "starsConfig"));
     addBoxAndTitle(remote::text(config, "message").value_or(params.title.value_or("QBFeedback Default Title")),
                    stylesheet);
     addStars(stylesheet);

@@ -46,15 +46,15 @@ std::optional<ErrorAlert> parseErrorAlert(const Json& table) {
 Mail parseMail(const Json& table) {
     Mail mail{.subject = remote::text(table, "subject").value_or(""),
               .body = remote::text(table, "body").value_or(""),
-              .isBodyHtml = remote::field(table, "isBodyHtml") == true};
-    for (const Json& recipient : remote::field(table, "to")) {
+              .isBodyHtml = memberOf(table, "isBodyHtml") == true};
+    for (const Json& recipient : memberOf(table, "to")) {
         if (recipient.is_string()) mail.to.push_back(recipient);
     }
     return mail;
 }
 
 std::optional<MailAlert> parseMailAlert(const Json& table) {
-    MailAlert prompt{.mail = parseMail(remote::field(table, "mail"))};
+    MailAlert prompt{.mail = parseMail(memberOf(table, "mail"))};
     for (const auto& [key, text] : {std::pair{"title", &prompt.title},
                                     {"message", &prompt.message},
                                     {"mailButton", &prompt.mailButton},
@@ -67,24 +67,24 @@ std::optional<MailAlert> parseMailAlert(const Json& table) {
 }
 
 PromptAction parseAction(const Json& table, const InteractionActions& actions) {
-    const Json params = remote::field(table, "params");
+    const Json& params = memberOf(table, "params");
     PromptAction action{.config = namedIn(actions.prompts, table, "config"),
                         .params = {.title = remote::text(params, "title"),
-                                   .rateAlert = remote::rateAlert(remote::field(params, "rateAlert")),
-                                   .mailAlert = parseMailAlert(remote::field(params, "mailAlert")),
-                                   .errorAlert = parseErrorAlert(remote::field(params, "errorAlert"))}};
+                                   .rateAlert = remote::rateAlert(memberOf(params, "rateAlert")),
+                                   .mailAlert = parseMailAlert(memberOf(params, "mailAlert")),
+                                   .errorAlert = parseErrorAlert(memberOf(params, "errorAlert"))}};
     const auto prompt = promptAt(remote::text(table, "config").value_or(""));
     if (!action && prompt) action.config = *prompt;
     return action;
 }
 
 InteractionConfig parseRule(const Json& table, const InteractionActions& actions) {
-    InteractionConfig rule{.action = parseAction(remote::field(table, "action"), actions),
+    InteractionConfig rule{.action = parseAction(memberOf(table, "action"), actions),
                            .afterAction = namedIn(actions.afterAction, table, "afterAction")};
-    const Json criteria = remote::field(table, "criteria");
+    const Json& criteria = memberOf(table, "criteria");
     if (!criteria.is_object()) return rule;
     for (const auto& [name, criterion] : criteria.items()) {
-        rule.criteria[name] = {.target = remote::field(criterion, "target"),
+        rule.criteria[name] = {.target = memberOf(criterion, "target"),
                                .update = namedIn(actions.update, criterion, "update"),
                                .condition = namedIn(actions.condition, criterion, "condition"),
                                .reset = namedIn(actions.reset, criterion, "reset")};

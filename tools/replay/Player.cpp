@@ -5,8 +5,8 @@
 #include "engine/native/Native.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/scenes/SceneManager.hpp"
-#include "game/CurrentStep.hpp"
 #include "game/Start.hpp"
+#include "game/kitchen/ScreenGame.hpp"
 
 namespace replay {
 namespace {

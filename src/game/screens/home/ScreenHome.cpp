@@ -4,6 +4,7 @@
 #include "game/config/QBInteractionConfig.hpp"
 #include "game/config/QBStyleConfig.hpp"
 #include "game/config/Social.hpp"
+#include "game/kitchen/ScreenGame.hpp"
 #include "game/screens/Screens.hpp"
 #include "game/screens/common/DriftingBackground.hpp"
 #include "game/screens/common/MenuParts.hpp"
@@ -189,7 +190,7 @@ void ScreenHome::showRecipeCount() {
 void ScreenHome::play() {
     lockButtons();
     qbAudio().playSound(sounds::kSFXButtonPlay);
-    // To come: scenes().gotoScene(scene<ScreenGame>(), {.crossFade = homeCrossFade});
+    scenes().gotoScene(gameScreen(), {.crossFade = homeCrossFade});
 }
 
 void ScreenHome::openCookBook() { openOverlay(cookBookScreen({.dontCreateBackground = true})); }

@@ -1,7 +1,0 @@
-#include "game/CurrentStep.hpp"
-
-namespace mellotop {
-
-std::string currentStepName() { return {}; }
-
-}  // namespace mellotop

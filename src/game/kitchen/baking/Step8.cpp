@@ -53,7 +53,7 @@ void Step8::addHints() {
     const Point center = screen().center();
     const Point plugOut = center + Point{-10, -135};
     const Point plugIn = center + Point{-10, -150};
-    lidHint_ = addHint(center + Point{0, -210}, center + Point{0, 30}, 3000ms);
+    lidHint_ = addHint(center + Point{0, -160}, center + Point{0, 30}, 3000ms);
     gloveHint_ = addHint(OvenGlove::restPoint() + Point{0, 25}, center + Point{0, 150}, 500ms);
     plugInHint_ = duePlugHint_ = addHint(plugOut, plugIn, 500ms);
     plugOutHint_ = addHint(plugIn, plugOut, 500ms);

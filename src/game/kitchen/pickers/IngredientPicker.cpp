@@ -3,6 +3,7 @@
 #include "game/catalogues/IngredientManager.hpp"
 #include "game/config/QBAudioConfig.hpp"
 #include "game/config/Sheets.hpp"
+#include "game/config/Social.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/ui/QBStyle.hpp"
@@ -59,8 +60,9 @@ void IngredientPicker::lockedButtonEvent(Ingredient ingredient) {
     analytics().sendEventHit("LockedItem", choices_.lockedAction);
 }
 
-void IngredientPicker::facebookButtonEvent([[maybe_unused]] Ingredient ingredient) {
-    // To come: QBFB postToWall with QBFBConfig's shareInfo; unless it ends in an error, unlockIngredient
+void IngredientPicker::facebookButtonEvent(Ingredient ingredient) {
+    // The reward is earned even if the player has moved on by the time that the post is through.
+    shareToUnlock(stage(), [ingredient] { ingredientManager().unlockIngredient(ingredient); });
 }
 
 }  // namespace mellotop

@@ -10,6 +10,7 @@ class ContentFade;
 class EndGameButtons;
 class Mold;
 class Recipient;
+class Waffle;
 
 // clang-format off
 /// Each numbered state runs the step of the same number.
@@ -34,6 +35,8 @@ public:
     GameStep* currentStep() const { return currentStep_.get(); }
     Recipient& recipient() const { return *recipient_; }
     Mold& mold() const { return *mold_; }
+    /// Null until the waffle has been baked.
+    Waffle* waffle() const { return waffle_.get(); }
 
     /// Has the helper say something, in place of what it is saying; nothing if the helper is switched off.
     void showBear(int bearImgNum, const std::string& msg);
@@ -78,6 +81,12 @@ private:
     void enterState8();
     void startBaking();
     void leaveBaking();
+    void enterState9();
+    void startPlating();
+    void enterState11();
+    void enterState13();
+    void enterState14();
+    void enterState15();
     void showIronInPlaceOfBowl();
     void slideIronAway();
 
@@ -85,6 +94,7 @@ private:
     Ref<Group> cupcakeBgLayer_;
     Ref<Recipient> recipient_;
     Ref<Mold> mold_;
+    Ref<Waffle> waffle_;
     Ref<Group> stepLayer_, bearLayer_;
     Ref<DisplayObject> backButton_;
     Ref<EndGameButtons> endGameButtons_;

@@ -3,10 +3,15 @@
 #include "game/kitchen/baking/Step6.hpp"
 #include "game/kitchen/baking/Step7.hpp"
 #include "game/kitchen/baking/Step8.hpp"
+#include "game/kitchen/decorating/Step13.hpp"
+#include "game/kitchen/eating/Step15.hpp"
 #include "game/kitchen/mixing/Step1.hpp"
 #include "game/kitchen/mixing/Step2.hpp"
 #include "game/kitchen/mixing/Step3.hpp"
 #include "game/kitchen/mixing/Step4.hpp"
+#include "game/kitchen/plating/Step9.hpp"
+#include "game/kitchen/reveal/Step14.hpp"
+#include "game/kitchen/topping/Step11.hpp"
 #include "game/screens/fade/ContentFade.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
@@ -35,12 +40,17 @@ Game::Machine::Description Game::stateTable() {
         {kState6,  &Game::enterState6,  "OilMoldStep",             kState7,  kState5,  3},
         {kState7,  &Game::enterState7,  "PourDoughStep",           kState8,  kState6,  6},
         {kState8,  &Game::enterState8,  "BakingStep",              kState9,  kState7,  6},
+        // States 10 and 12 belong to the cupcake, which this road never makes.
+        {kState9,  &Game::enterState9,  "ChooseFillingStep",       kState11, kState8,  6},
+        {kState11, &Game::enterState11, "FrostingStep",            kState13},
+        {kState13, &Game::enterState13, "DecorateStep",            kState14, kState11, 6},
+        {kState14, &Game::enterState14, nullptr,                   kState15, kState13, 6},
+        {kState15, &Game::enterState15, nullptr,                   kState15, kState14, 6},
     };
     // clang-format on
 
     Machine::Description table{.initialState = kStateInitial};
     table.states[kStateInitial] = {.onEnter = next(), .transitionTable = {{kNext, kState1}}};
-    table.states[kState9] = {};  // To come: the rows from kState9 on
     for (const Row& row : road) {
         const auto enter = [this, &row] {
             (this->*row.enter)();
@@ -135,6 +145,48 @@ void Game::leaveBaking() {
         transitionWithInput(GameInput::kNext);
     };
     startFade(newContentFadeToBlack({.fadeInTime = 500ms, .onFadeIn = moveOn}));
+}
+
+void Game::enterState9() {
+    showBear(1, "Now, how\nmany waffles\ndo you want?");
+    if (!waffle_) {
+        waffle_ = stepLayer_->emplace<Waffle>(mold_->shape(), recipient_->firstFlavour.value_or(Ingredient::kCoconut));
+    }
+    if (std::exchange(camefromContentFade_, false)) {
+        startFade(newContentFadeFromBlack({.onFadeIn = [this] { startPlating(); }, .fadeOutTime = 500ms}));
+    } else {
+        vanishBackButton(500ms);
+        startPlating();
+    }
+}
+
+void Game::startPlating() {
+    showRoom(true);
+    startStep(make<Step9>(waffle_, next()));
+}
+
+void Game::enterState11() {
+    vanishBackButton();
+    startStep(make<Step11>(waffle_, next()));
+    showBear(1, "Perfect!\nChoose a delicious\ntopping!");
+}
+
+void Game::enterState13() {
+    vanishBackButton();
+    startStep(make<Step13>(waffle_, next()));
+    showBear(3, "My favorite part!\nLet's decorate!");
+}
+
+void Game::enterState14() {
+    vanishBackButton();
+    startStep(make<Step14>(
+        waffle_, [this] { addEndGameButtons(); }, next()));
+}
+
+void Game::enterState15() {
+    vanishBackButton();
+    startStep(make<Step15>(
+        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }));
 }
 
 void Game::showIronInPlaceOfBowl() {

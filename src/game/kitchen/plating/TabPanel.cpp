@@ -1,0 +1,29 @@
+#include "game/kitchen/plating/TabPanel.hpp"
+
+#include "game/config/QBAudioConfig.hpp"
+#include "qbkitlibrary/ui/lists/QBTabView.hpp"
+#include "qbkitlibrary/ui/panels/Panels.hpp"
+
+namespace mellotop {
+
+Ref<Group> newTabPanel(const std::vector<PanelTab>& tabs, double tabsLeft) {
+    TabViewParams view{
+        .buttonViewParams = {.x = -tabsLeft, .y = -tabPanelDrop},
+        .buttonOffset = {5, 0},
+        .contentViewParams = {.y = 28},
+        .contentCallback = [tabs](int index) { return tabs[static_cast<std::size_t>(index - 1)].newPicker(); },
+        .ignoreReferencePoint = true,
+    };
+    for (const PanelTab& tab : tabs) {
+        view.buttons.push_back({.defaultStyle = tab.styleStem + "TabButtonNotSelected",
+                                .selectedStyle = tab.styleStem + "TabButtonSelected",
+                                .sound = sounds::kSFXButtonGeneric});
+    }
+    const auto panel = newGroup();
+    panel->insert(
+        QBStyle::newBox({.style = "defaultBox", .x = 0, .y = 0, .width = screen().screenWidth + 40, .height = 140}));
+    panel->insert(newTabView(view));
+    return panel;
+}
+
+}  // namespace mellotop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/config/Constants.hpp"
+
+namespace mellotop {
+
+struct PanelTab {
+    std::string styleStem;  ///< "base" for the styles "baseTabButtonNotSelected" and "baseTabButtonSelected".
+    std::function<Ref<DisplayObject>()> newPicker;
+};
+
+/// How far below the top of the screen a tab panel's centre comes to rest, with its tabs against that edge.
+inline constexpr double tabPanelDrop = 60;
+
+/// A box across the screen with a row of tabs and, under them, the picker of the selected one. The row begins
+/// `tabsLeft` points left of the centre.
+Ref<Group> newTabPanel(const std::vector<PanelTab>& tabs, double tabsLeft);
+
+}  // namespace mellotop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/kitchen/GameStep.hpp"
+#include "game/kitchen/waffle/Waffle.hpp"
+
+namespace mellotop {
+
+class BearAnimation;
+class RecipeBadge;
+
+/// Records and reveals the waffle's recipe, if it is a new one, with the ingredients that it unlocks.
+class Step14 : public GameStep {
+public:
+    /// `buttonsCallback` shows the end-of-game buttons.
+    Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete);
+
+    void onEntryPhotoScreen(Group& background) override;
+    void onExitPhotoScreen() override;
+
+private:
+    void onStart() override;
+    void onStop() override;
+
+    void recordRecipe(const std::string& recipe);
+    void revealRecipe(const std::string& recipe);
+    void checkForUnlockedIngredients();
+    void showButtonsSoon();
+    void nextButtonEvent();
+
+    Ref<Waffle> waffle_;
+    std::function<void()> buttonsCallback_;
+    std::vector<Ingredient> newlyUnlockedIngredients_;
+    Ref<DisplayObject> nextButton_;
+    Ref<Group> reveal_;  // The badge and the pop-up, which stay out of a photo.
+    Ref<RecipeBadge> badge_;
+    Ref<BearAnimation> bearAnimation_;
+};
+
+}  // namespace mellotop

@@ -1,19 +1,14 @@
 #include "qbkitlibrary/core/Platform.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/core/Strings.hpp"
 
 namespace qb {
 namespace {
-
-std::string inLowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
 
 std::optional<int> leadingNumber(std::string_view text) {
     unsigned short number = 0;
@@ -38,7 +33,7 @@ std::optional<int> handheldGeneration(std::string_view architecture) {
 
 Platform::Platform() : Platform(device()) {}
 
-Platform::Platform(const DeviceProfile& device) : name(inLowerCase(device.platformName)) {
+Platform::Platform(const DeviceProfile& device) : name(lowerCase(device.platformName)) {
     android = name == "android";
     ios = name == "iphone os";
     tvOS = name == "tvos";

@@ -1,5 +1,6 @@
 #include "qbkitlibrary/core/Strings.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -17,6 +18,11 @@ std::vector<std::string> stringSplit(std::string_view text, std::string_view sep
     }
     if (start < text.size()) pieces.emplace_back(text.substr(start));
     return pieces;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
 }
 
 std::optional<double> toNumber(std::string_view text) {

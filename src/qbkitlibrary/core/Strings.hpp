@@ -13,6 +13,9 @@ std::vector<std::string> stringSplit(std::string_view text, std::string_view sep
 /// Whether the text begins with the prefix; every text begins with the empty one.
 constexpr bool startsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
+/// The text with its ASCII letters in lower case.
+std::string lowerCase(std::string text);
+
 /// The finite decimal number that the whole text spells, or nothing.
 std::optional<double> toNumber(std::string_view text);
 

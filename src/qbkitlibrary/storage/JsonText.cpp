@@ -25,4 +25,8 @@ Json decodeJson(std::string_view text) {
 
 std::string encodeJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+std::string parameterText(const engine::Json& value) {
+    return value.is_string() ? value.get<std::string>() : encodeJson(value);
+}
+
 }  // namespace qb

@@ -1,6 +1,8 @@
 #include "qbkitlibrary/QBLibrary.hpp"
 
 #include "engine/scenes/SceneManager.hpp"
+#include "qbkitlibrary/ads/QBAds.hpp"
+#include "qbkitlibrary/ads/QBMoreGames.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/bridges/WPDisplayWrapper.hpp"
@@ -89,9 +91,8 @@ struct LibraryStartUp {
 
         loadModule<QBRating>("QBRating");
 
-        // To come: QBMoreGames
-
-        // To come: QBAds
+        loadModule<QBMoreGames>("QBMoreGames");
+        loadModule<QBAds>("QBAds");
 
         loadModule<QBAudio>("QBAudio");
 

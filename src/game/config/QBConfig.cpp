@@ -5,6 +5,7 @@
 #include "game/config/QBInteractionConfig.hpp"
 #include "game/config/SettingsKeys.hpp"
 #include "game/config/WebAddresses.hpp"
+#include "qbkitlibrary/ads/QBAdsConfig.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
@@ -45,6 +46,12 @@ QBFBConfig socialConfig() {
                                          "Available for FREE on %{store_name}."}};
 }
 
+QBAdsConfig adsConfig() {
+    return {.urliOS = addressOn("ads.host", "/ads/mellotop-ads-ios.json"),
+            .urlAndroid = addressOn("ads.host", "/ads/mellotop-ads-and.json"),
+            .urlAmazon = addressOn("ads.host", "/ads/mellotop-ads-amz.json")};
+}
+
 QBLocalNotificationsConfig localNotificationsConfig() {
     return {.entries = {
                 {kReminder, {.alert = "Do I smell cupcakes? Come play Mellotop!", .badge = 0, .sound = "default"}}}};
@@ -75,7 +82,8 @@ void provideConfiguration() {
 
     provide<QBFBConfig>(socialConfig());
 
-    // To come: QBAdsConfig, QBMoreGamesConfig
+    provide<QBAdsConfig>(adsConfig());
+    provide<QBMoreGamesConfig>(QBMoreGamesConfig{.url = addressOn("ads.moreGamesHost", "/?from=mellotop")});
 }
 
 }  // namespace mellotop

@@ -10,6 +10,7 @@
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentWebview.hpp"
+#include "qbkitlibrary/engagement/dialogues/ErrorAlert.hpp"
 
 namespace qb {
 namespace {
@@ -23,6 +24,12 @@ bool filterMoreGamesLink(QBContentWebview& page, const UrlRequest& request) {
     page.startTimer(1ms, [&page] { page.finish(); });
     if (storeLink) native().openUrl(*storeLink);
     return false;
+}
+
+/// Ends as a page that fails to load does, but without flashing one over the screen first.
+void sayThereIsNoPage() {
+    ErrorAlert{"QB Internet Error Title", "QB Internet Error Description", "QB Generic Confirm"}.show();
+    notifications().notify(kMoreGamesClosedNotification);
 }
 
 }  // namespace
@@ -49,7 +56,8 @@ void QBMoreGames::open(const std::optional<std::string>& url) {
 
 void QBMoreGames::openWebPage(std::string address) {
     if (const auto earlier = currentPage_) earlier->finish();
-    if (storeFlags().amazon && !address.empty()) address += "&store=amz";
+    if (address.empty()) return sayThereIsNoPage();
+    if (storeFlags().amazon) address += "&store=amz";
 
     const auto onClose = [this](QBContentWebview& page) {
         page.removeSelf();
@@ -60,8 +68,6 @@ void QBMoreGames::openWebPage(std::string address) {
         .link = address, .title = "More Games", .urlRequestListener = filterMoreGamesLink, .onClose = onClose});
     currentPage_ = page;
     page->gameObject_start();
-    // Without an address the page only says so and closes, and must not flash over the screen meanwhile.
-    if (address.empty()) page->isVisible = false;
 }
 
 }  // namespace qb

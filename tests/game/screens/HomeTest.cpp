@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/net/Http.hpp"
 #include "engine/scenes/SceneManager.hpp"
 #include "game/Start.hpp"
 #include "game/catalogues/IngredientManager.hpp"
@@ -7,6 +8,7 @@
 #include "game/config/QBAudioConfig.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "support/engine/FakeNative.hpp"
+#include "support/engine/LoopbackServer.hpp"
 #include "support/game/GameTest.hpp"
 
 namespace mellotop {
@@ -91,6 +93,35 @@ TEST_F(HomeTest, ComesBackAsItWasAfterAnOverlayButForTheCount) {
     EXPECT_EQ(runtime().liveCounts().objects, before.objects);
     EXPECT_EQ(runtime().liveCounts().tweens, before.tweens);
     EXPECT_THAT(fakeNative().alerts, IsEmpty());
+}
+
+TEST_F(HomeTest, WithoutAPageMoreGamesSaysSoAtOnceAndLeavesTheScreenUsable) {
+    startGame();
+    const auto texts = visibleTexts();
+    tapFrame("bt_moregames_notpressed");
+    ASSERT_EQ(fakeNative().openAlertCount(), 1);
+    EXPECT_EQ(fakeNative().alerts.back().title, "This page can't be opened");
+    EXPECT_EQ(visibleTexts(), texts);
+    EXPECT_FALSE(findModule<Http>()) << "nothing has been fetched";
+
+    fakeNative().answerAlert(1);
+    tap(cookBookButton);
+    settle();
+    EXPECT_NE(visibleTexts(), texts);
+    EXPECT_THAT(takeErrorHits(), Each(Not(testing::HasSubstr("ads"))));
+}
+
+TEST_F(HomeTest, TheStoresAdsListAndTheMoreGamesPageComeFromTheirHosts) {
+    LoopbackServer server;
+    setHostSetting("ads.host", server.url());
+    setHostSetting("ads.moreGamesHost", "https://games.example");
+    restart();
+    startGame();
+    awaitHttp();
+    EXPECT_EQ(server.requests().at(0).target, "/ads/mellotop-ads-and.json");
+    tapFrame("bt_moregames_notpressed");
+    tick();
+    EXPECT_THAT(fakeNative().webView()->loaded, ElementsAre("https://games.example/?from=mellotop"));
 }
 
 TEST_F(HomeTest, TheBackKeyAsksInWordsBeforeQuitting) {

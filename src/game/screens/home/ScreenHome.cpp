@@ -10,6 +10,8 @@
 #include "game/screens/common/MenuParts.hpp"
 #include "game/screens/common/Slider.hpp"
 #include "game/screens/fade/ContentFade.hpp"
+#include "qbkitlibrary/ads/QBAds.hpp"
+#include "qbkitlibrary/ads/QBMoreGames.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
@@ -137,7 +139,7 @@ void ScreenHome::onEnter() {
 }
 
 void ScreenHome::onWillExit() {
-    // To come: QBAds ignorePendingInterstitial
+    ads().ignorePendingInterstitial();
     QBBackKeyListeners::removeHomeBackKeyListener();
     cancelAllTransitions();
 }
@@ -204,7 +206,7 @@ void ScreenHome::openOverlay(SceneRecipe overlay) {
 
 void ScreenHome::openMoreGames() {
     qbAudio().playSound(sounds::kSFXButtonIn);
-    // To come: QBMoreGames open
+    moreGames().open();
 }
 
 void ScreenHome::openSocialPage() {

@@ -8,6 +8,7 @@
 #include "game/screens/Screens.hpp"
 #include "game/screens/common/MenuParts.hpp"
 #include "game/screens/photo/Photograph.hpp"
+#include "qbkitlibrary/ads/QBAds.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/math/Numbers.hpp"
@@ -106,7 +107,7 @@ void ScreenPhoto::onEnter() {
 
 void ScreenPhoto::onWillExit() {
     QBBackKeyListeners::removeBackKeyListener(*this);
-    // To come: QBAds ignorePendingInterstitial
+    ads().ignorePendingInterstitial();
 }
 
 void ScreenPhoto::save() {

@@ -6,6 +6,7 @@
 #include "game/config/Sheets.hpp"
 #include "game/kitchen/CupcakeAssembleConstants.hpp"
 #include "game/kitchen/plating/TabPanel.hpp"
+#include "qbkitlibrary/ads/QBAds.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
@@ -65,7 +66,7 @@ void Step13::onStop() {
     GameStep::onStop();
     removeSelf();
     waffle_->deactivateSnapshotRestore();
-    // To come: QBAds ignorePendingInterstitial
+    ads().ignorePendingInterstitial();
 }
 
 void Step13::startAnimation() {

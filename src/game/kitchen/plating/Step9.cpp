@@ -2,6 +2,7 @@
 
 #include "game/config/QBAudioConfig.hpp"
 #include "game/kitchen/plating/TabPanel.hpp"
+#include "qbkitlibrary/ads/QBAds.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
@@ -27,7 +28,7 @@ void Step9::onStop() {
     notifications().deregister(BaseTableViews::kClickedItem, *this);
     GameStep::onStop();
     removeSelf();
-    // To come: QBAds ignorePendingInterstitial
+    ads().ignorePendingInterstitial();
 }
 
 void Step9::startAnimation() {

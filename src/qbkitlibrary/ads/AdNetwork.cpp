@@ -1,5 +1,7 @@
 #include "qbkitlibrary/ads/AdNetwork.hpp"
 
+#include <fmt/format.h>
+
 namespace qb {
 
 void AdNetwork::addExtraConfiguration(AdType type, const std::string& screenTag, NetworkSettings settings) {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "qbkitlibrary/ads/mediation/CachingPass.hpp"
 #include "qbkitlibrary/ads/mediation/QBIncentivizedInterstitial.hpp"
 #include "qbkitlibrary/core/Config.hpp"

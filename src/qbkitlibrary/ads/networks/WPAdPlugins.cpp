@@ -1,5 +1,7 @@
 #include "qbkitlibrary/ads/networks/WPAdPlugins.hpp"
 
+#include <fmt/format.h>
+
 #include "qbkitlibrary/ads/networks/AdPlugin.hpp"
 #include "qbkitlibrary/ads/networks/BridgeTraits.hpp"
 #include "qbkitlibrary/bridges/WPAdBridge.hpp"

@@ -47,6 +47,7 @@ TEST_F(HintsTest, TheHandDragsInCyclesUntilItIsStoppedOrRemoved) {
 
 TEST_F(HintsTest, ThePoolsThrowTheirParticlesAndClearUpAfterThemselves) {
     particles().StartAutoUpdate();
+    qbAudio().loadSoundGroup(sounds::kGameSoundGroup);
     const auto step = newGroup();
     starParticle().burst(*step, {160, 240});
     EXPECT_TRUE(hears(sounds::kSFXStars));

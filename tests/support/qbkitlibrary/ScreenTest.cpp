@@ -7,36 +7,38 @@
 namespace qb {
 namespace {
 
+// Bounds are measured last: a tiled floor alone is hundreds of images, and some tests look on every tick.
 template <class Kind>
-void collectShown(const Group& group, std::vector<Ref<Kind>>& shown) {
-    for (const auto& child : group.children()) {
-        if (!child->isVisible || child->alpha <= 0) continue;
-        if (const auto* inner = dynamic_cast<Group*>(child.get())) collectShown(*inner, shown);
-        const auto match = std::dynamic_pointer_cast<Kind>(child);
-        if (match && screen().bounds().contains(match->contentBounds().center())) shown.push_back(match);
-    }
+void collectShown(const Group& group, const auto& isMeant, std::vector<Ref<Kind>>& shown) {
+    group.forEachChild([&](DisplayObject& child) {
+        if (!child.isVisible || child.alpha <= 0) return;
+        auto* match = dynamic_cast<Kind*>(&child);
+        if (match && isMeant(*match) && screen().bounds().contains(match->contentBounds().center())) {
+            shown.push_back(refTo(*match));
+        }
+        if (const auto* inner = match ? nullptr : dynamic_cast<Group*>(&child)) collectShown(*inner, isMeant, shown);
+    });
 }
 
 template <class Kind>
-std::vector<Ref<Kind>> allShown() {
+std::vector<Ref<Kind>> allShown(auto isMeant) {
     std::vector<Ref<Kind>> shown;
-    collectShown(stage(), shown);
+    collectShown(stage(), isMeant, shown);
     return shown;
 }
 
 template <class Kind>
 Ref<DisplayObject> frontmostShown(auto isMeant) {
-    const auto shown = allShown<Kind>();
-    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const auto& one) { return isMeant(*one); });
-    return found == shown.rend() ? nullptr : *found;
+    const auto shown = allShown<Kind>(isMeant);
+    return shown.empty() ? nullptr : shown.back();
 }
 
 }  // namespace
 
 std::vector<std::string> ScreenTest::visibleTexts() {
     std::vector<std::string> texts;
-    for (const auto& text : allShown<Text>()) {
-        if (!text->text().empty()) texts.push_back(text->text());
+    for (const auto& text : allShown<Text>([](const Text& shown) { return !shown.text().empty(); })) {
+        texts.push_back(text->text());
     }
     return texts;
 }

@@ -140,9 +140,10 @@ TEST_F(BakingStepsTest, EveryFlavourHasAStream) {
 TEST_F(BakingStepsTest, LidPlugAndGloveBakeTheWaffle) {
     enterStep(8);
     const Point pan = placeOf("mold_square");
-    tap({200, 200});
-    advance(600ms);
+    tap({140, 115});
+    advance(800ms);
     EXPECT_FALSE(findFrame("mold_cover3"));
+    EXPECT_FALSE(findFrame("tutorialhand_touch")) << "no hand points at the plug behind the lid";
     closeLid();
     advance(500ms);
     EXPECT_TRUE(findFrame("mold_cover3"));

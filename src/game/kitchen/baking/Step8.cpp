@@ -55,7 +55,7 @@ void Step8::addHints() {
     const Point plugIn = center + Point{-10, -150};
     lidHint_ = addHint(center + Point{0, -160}, center + Point{0, 30}, 3000ms);
     gloveHint_ = addHint(OvenGlove::restPoint() + Point{0, 25}, center + Point{0, 150}, 500ms);
-    plugInHint_ = duePlugHint_ = addHint(plugOut, plugIn, 500ms);
+    plugInHint_ = addHint(plugOut, plugIn, 500ms);
     plugOutHint_ = addHint(plugIn, plugOut, 500ms);
 }
 
@@ -80,7 +80,8 @@ void Step8::grillTouch(const TouchEvent& event) {
     if (event.phase != TouchPhase::moved || std::hypot(event.y, event.yStart) <= 150) return;
     mold_->coverSpritePlay();
     stopAskingForLid();
-    if (!plug_->isInserted()) plugInHint_->startTutorial();
+    // Until now the lid hid the plug.
+    if (!plug_->isInserted()) setPlugHint(plugInHint_);
 }
 
 void Step8::stopAskingForLid() {
@@ -102,7 +103,7 @@ void Step8::heatCompleted() {
     mold_->buttonStateDone();
     setPlugHint(plugOutHint_);
     plug_->allowPullingOut();
-    smokeEmitter_->stop();
+    if (smokeEmitter_) smokeEmitter_->stop();
     qbAudio().playSound(sounds::kSFXOvenReadyTurnOff);
 }
 
@@ -121,9 +122,9 @@ void Step8::openLidMoveCake() {
     mold_->bakeDough(ingredientManager().getIngredientTintBaked(doughFlavour_));
     mold_->spriteOpenGrill();
     mold_->toFront();
+    startTimer(admiringTime, [this] { complete(); });
     showOvenStars();
     showSmokeParticle();
-    startTimer(admiringTime, [this] { complete(); });
 }
 
 void Step8::showSmokeParticle() {
@@ -135,7 +136,7 @@ void Step8::showOvenStars() { starParticle().burst(*ovenGroup_, mold_->position(
 
 void Step8::pausePlugHint() {
     isPlugHintPaused_ = true;
-    duePlugHint_->stopTutorial();
+    if (duePlugHint_) duePlugHint_->stopTutorial();
 }
 
 void Step8::resumePlugHint() {

@@ -22,8 +22,8 @@ Syringe::Syringe(Color filling) {
     maskY = 70;
     barrel->y = hiddenY();
     fill_ = barrel->add(QBStyle::newImage({.sheet = sheets::syringe, .name = "syringe_fill", .color = filling}));
-    fill_->anchorY = 1;
     fill_->y = 15 + fill_->height() / 2;
+    fill_->setReferencePoint(ReferencePoint::bottomCenter);
     top_ = barrel->add(QBStyle::newImage({.sheet = sheets::syringe, .name = "syringe_top"}));
     barrel->insert(QBStyle::newImage({.sheet = sheets::syringe, .name = "syringe_bot"}));
 }

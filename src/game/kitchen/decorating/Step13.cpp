@@ -185,10 +185,10 @@ void Step13::endStepFeedback() {
     const std::string word = randomSource().pick(words);
     feedback_ = waffle_->emplace<Group>();
     feedback_->y = -120;
-    const auto image = feedback_->add(QBStyle::newImage({.sheet = sheets::decorateStep, .name = "text_" + word}));
-    image->setScale(0.1);
     feedback_->add(QBParticleLoader::newEmitter({.filePath = resourcesFolder + "Particles/" + word + ".json"}))
         ->setPosition({});
+    const auto image = feedback_->add(QBStyle::newImage({.sheet = sheets::decorateStep, .name = "text_" + word}));
+    image->setScale(0.1);
 
     qbAudio().playSound(sounds::kSFXEndGameFeedback);
     transitionTo(image, {.xScale = 1, .yScale = 1, .time = 500ms});

@@ -12,7 +12,6 @@ Step11::Step11(Ref<Waffle> waffle, Completion onComplete)
                                   .columnsPerPage = 1,
                                   .rowsPerPage = 1,
                                   .height = 80,
-                                  .dropOffset = -10,
                                   .listX = -116};
     picker_ = emplace<IngredientPicker>(oneToAPage,
                                         IngredientChoices{.order = ingredientManager().getIcingIngredientsOrder(),

@@ -80,7 +80,7 @@ Ref<Group> ItemPicker::newPage(int page) const {
 double ItemPicker::raisedY() const { return screen().screenTop - layout_.height / 2; }
 
 void ItemPicker::startAnimation(std::function<void()> onTitleArrived) {
-    const double loweredY = screen().screenTop + header_->height() + layout_.height / 2 + layout_.dropOffset;
+    const double loweredY = screen().screenTop + header_->height() + layout_.height / 2 + 15;
     transitionTo(band_, {.y = loweredY, .time = bandMoveTime, .easing = Easing::outQuad}, "band");
     transitionTo(header_, {.x = screen().centerX,
                            .time = 400ms,

@@ -17,8 +17,7 @@ struct PickerLayout {
     int columnsPerPage = 4;
     int rowsPerPage = 2;
     double height = 160;
-    double dropOffset = 15;  ///< Where the band's top comes to rest, beyond the title's height from the screen's top.
-    double listX = 0;        ///< Where the focused page lies, from the band's centre.
+    double listX = 0;  ///< Where the focused page lies, from the band's centre.
     double maskScaleX = 1;
 };
 

@@ -143,9 +143,7 @@ void Waffle::createSnapshots() {
     }
 }
 
-void Waffle::saveSnapshots() const {
-    for (std::size_t i = 0; i < snapshots_.size(); ++i) saveImage(*snapshots_[i], icingFile(i));
-}
+void Waffle::saveSnapshot(std::size_t index) const { saveImage(*snapshots_.at(index), icingFile(index)); }
 
 void Waffle::deleteSavedSnapshots() const {
     for (std::size_t i = 0; i < layers().size(); ++i) files().remove(icingFile(i), Directory::temporary);

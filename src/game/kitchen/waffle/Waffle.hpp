@@ -70,8 +70,8 @@ public:
     /// Gives each layer a transparent icing canvas, unless the waffle has its canvases.
     void createSnapshots();
     const std::vector<Ref<Canvas>>& snapshots() const { return snapshots_; }
-    /// Writes each icing canvas to its temporary file.
-    void saveSnapshots() const;
+    /// Writes an icing canvas, counted from 0, to its temporary file.
+    void saveSnapshot(std::size_t index) const;
     /// Deletes the files that an earlier waffle left for these layers.
     void deleteSavedSnapshots() const;
     /// Redraws each icing canvas from its file; one without a file is left clear.

@@ -5,7 +5,7 @@
 namespace qb {
 
 /// Kept in memory by the engine timer behind it, which therefore repeats until the end and is parked during a pause.
-struct PausableTimer::State : std::enable_shared_from_this<State> {
+struct PausableTimer::State : TimerLink, std::enable_shared_from_this<State> {
     Weak<const Owner> owner;  // Reset when the timer ends.
     const double* speed = nullptr;
     Millis duration{};
@@ -16,6 +16,7 @@ struct PausableTimer::State : std::enable_shared_from_this<State> {
     Millis remainingTime{};  // At speed 1.
     Millis intervalStartTime{};
     Timer engineTimer;
+    bool isListed = false;
     bool paused = false;
     bool isFinishingInterval = false;
 
@@ -81,18 +82,15 @@ PausableTimer::operator bool() const {
     return timer && timer->owner;
 }
 
-void TimerList::add(const PausableTimer& timer) {
-    if (timers_.size() >= sweepAt_) {
-        std::erase_if(timers_, [](const PausableTimer& listed) { return !listed; });
-        sweepAt_ = 2 * timers_.size() + 64;
-    }
-    timers_.push_back(timer);
+TimerLink::~TimerLink() {
+    previous->next = next;
+    next->previous = previous;
 }
 
-std::vector<PausableTimer> TimerList::pending() const {
-    auto timers = timers_;
-    std::erase_if(timers, [](const PausableTimer& listed) { return !listed; });
-    return timers;
+void TimerLink::insertBefore(TimerLink& other) {
+    previous = other.previous;
+    next = &other;
+    previous->next = next->previous = this;
 }
 
 PausableTimer QBPausableTimer::newTimer(const Owner& owner, Millis duration, std::function<void()> callback, int count,
@@ -104,23 +102,31 @@ PausableTimer QBPausableTimer::newTimer(const Owner& owner, Millis duration, std
     state->callback = std::move(callback);
     state->onEnd = std::move(params.onEnd);
     state->count = count;
+    state->isListed = params.isListed;
+    state->insertBefore(allTimers_);
     state->schedule(duration);
+    return PausableTimer(state);
+}
 
-    const PausableTimer timer(state);
-    allTimers_.add(timer);
-    return timer;
+std::vector<PausableTimer> QBPausableTimer::pendingTimers(bool onlyListed) const {
+    std::vector<PausableTimer> timers;
+    for (TimerLink* link = allTimers_.next; link != &allTimers_; link = link->next) {
+        auto& timer = static_cast<PausableTimer::State&>(*link);
+        if (timer.owner && (timer.isListed || !onlyListed)) timers.emplace_back(timer.weak_from_this());
+    }
+    return timers;
 }
 
 void QBPausableTimer::pauseAllTimers() {
-    for (const auto& timer : allTimers_.pending()) timer.pause();
+    for (const auto& timer : pendingTimers()) timer.pause();
 }
 
 void QBPausableTimer::resumeAllTimers() {
-    for (const auto& timer : allTimers_.pending()) timer.resume();
+    for (const auto& timer : pendingTimers()) timer.resume();
 }
 
 void QBPausableTimer::cancelAllTimers() {
-    for (const auto& timer : allTimers_.pending()) timer.cancel();
+    for (const auto& timer : pendingTimers()) timer.cancel();
 }
 
 }  // namespace qb

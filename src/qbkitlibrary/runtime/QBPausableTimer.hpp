@@ -33,16 +33,17 @@ private:
     std::weak_ptr<State> state_;
 };
 
-/// Timers in the order of their start; the ended ones drop out.
-class TimerList {
-public:
-    void add(const PausableTimer& timer);
-    /// The timers that have not ended, oldest first.
-    std::vector<PausableTimer> pending() const;
+/// A place in a ring of timers, which it leaves as it is destroyed.
+struct TimerLink {
+    TimerLink() = default;
+    TimerLink(const TimerLink&) = delete;
+    TimerLink& operator=(const TimerLink&) = delete;
+    ~TimerLink();
 
-private:
-    std::vector<PausableTimer> timers_;
-    std::size_t sweepAt_ = 0;
+    void insertBefore(TimerLink& other);
+
+    TimerLink* previous = this;
+    TimerLink* next = this;
 };
 
 /// Makes the library's timers and keeps track of them all.
@@ -55,6 +56,8 @@ public:
     struct Params {
         /// Runs right after the last tick.
         std::function<void()> onEnd;
+        /// Whether `QBTimer::cancelAll` reaches it.
+        bool isListed = false;
     };
 
     /// Multiplies the delays of the timers that are made or resumed from now on.
@@ -62,14 +65,16 @@ public:
 
     /// Calls back `count` times (`Timer::forever`: until cancelled), `duration` apart, while `owner` exists.
     PausableTimer newTimer(const Owner& owner, Millis duration, std::function<void()> callback, int count = 1,
-                           Params params = {});
+                           Params params = {.onEnd = {}, .isListed = false});
+    /// The timers that have not ended, oldest first.
+    std::vector<PausableTimer> pendingTimers(bool onlyListed = false) const;
 
     void pauseAllTimers();
     void resumeAllTimers();
     void cancelAllTimers();
 
 private:
-    TimerList allTimers_;
+    TimerLink allTimers_;
 };
 
 }  // namespace qb

@@ -3,22 +3,16 @@
 #include <algorithm>
 
 namespace qb {
-namespace {
-
-struct ListedTimers : TimerList {};
-
-}  // namespace
 
 PausableTimer QBTimer::performWithDelay(const Owner& owner, Millis delay, std::function<void()> callback, int repeats,
                                         Listed add) {
-    const auto timer = require<QBPausableTimer>().newTimer(owner, delay, std::move(callback), repeats);
-    if (add == Listed::yes) require<ListedTimers>().add(timer);
-    return timer;
+    return require<QBPausableTimer>().newTimer(owner, delay, std::move(callback), repeats,
+                                               {.isListed = add == Listed::yes});
 }
 
 void QBTimer::cancelAll() { std::ranges::for_each(timerArray(), &PausableTimer::cancel); }
 
-std::vector<PausableTimer> QBTimer::timerArray() { return require<ListedTimers>().pending(); }
+std::vector<PausableTimer> QBTimer::timerArray() { return require<QBPausableTimer>().pendingTimers(true); }
 
 void TimerControls::startTimer(const ControlId& id, Millis delay, std::function<void()> callback, int repeats) {
     for (const auto& earlier : timers_.find(id)) {

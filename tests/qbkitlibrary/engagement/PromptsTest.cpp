@@ -15,7 +15,13 @@
 namespace qb {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::MatchesRegex;
+using testing::SizeIs;
 
 class PromptTest : public EngagementTest {
 protected:

@@ -9,7 +9,8 @@ namespace qb {
 namespace {
 
 using namespace QBInteractionCommonActions;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 class InteractionTest : public EngagementTest {
 protected:

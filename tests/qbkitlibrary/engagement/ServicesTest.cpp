@@ -15,7 +15,14 @@
 namespace qb {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
 
 using StoreTest = EngagementTest;
 

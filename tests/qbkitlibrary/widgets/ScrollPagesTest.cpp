@@ -7,7 +7,8 @@
 namespace qb {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct ScrolledPage : TouchArea, GameObject {
     using TouchArea::TouchArea;

@@ -155,7 +155,9 @@ TweenList::~TweenList() {
 }
 
 Tween TweenList::add(std::shared_ptr<detail::TweenState> tween) {
-    return Tween(tweens_.emplace_back(std::move(tween)));
+    const Tween handle(tweens_.emplace_back(std::move(tween)));
+    if (onAdded) onAdded(handle);
+    return handle;
 }
 
 void TweenList::step() {

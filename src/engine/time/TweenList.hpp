@@ -20,6 +20,8 @@ public:
 
     /// Set by a program that runs tweens of its own, so that `count` includes them.
     std::function<std::size_t()> countOthers;
+    /// Set by a program that keeps track of every tween: hears each one as it is added.
+    std::function<void(const Tween&)> onAdded;
 
 private:
     std::vector<std::shared_ptr<detail::TweenState>> tweens_;

@@ -6,6 +6,9 @@
 #include "qbkitlibrary/old/analytics/QBAnalyticsV1.hpp"
 #include "qbkitlibrary/old/facebook/QBFBv1.hpp"
 #include "qbkitlibrary/old/facebook/QBFBv2.hpp"
+#include "qbkitlibrary/old/style/QBStyleV1.hpp"
+#include "qbkitlibrary/old/transition/QBTransitionV1.hpp"
+#include "qbkitlibrary/old/trials/QBTrialsManagerV1.hpp"
 #include "qbkitlibrary/old/twitter/QBTwitterV1.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
 #include "qbkitlibrary/social/twitter/QBTwitter.hpp"
@@ -36,6 +39,15 @@ void defineOldModules() {
 
     defineCurrent<QBAnalytics>("QBAnalytics");
     defineOld<old::QBAnalyticsV1>("QBAnalytics-v1");
+
+    defineCurrent<DefaultStyleSheet>("QBStyle");
+    defineOld<old::QBStyleV1>("QBStyle-v1");
+
+    defineCurrent<ClassModule<TransitionControls>>("QBTransition");
+    defineOld<old::QBTransitionV1>("QBTransition-v1");
+
+    defineCurrent<ClassModule<QBTrialsManager>>("QBTrialsManager");
+    defineOld<old::QBTrialsManagerV1>("QBTrialsManager-v1");
 }
 
 }  // namespace qb

@@ -1,0 +1,138 @@
+#include "qbkitlibrary/old/style/QBStyleV1.hpp"
+#include "qbkitlibrary/ui/UiTest.hpp"
+
+namespace qb::old {
+namespace {
+
+// The old factory has a sheet whose keys the game's lacks, so a look-up in the wrong sheet fails.
+class OldStyleTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        StyleSheet own;
+        own.text[1] = {.size = 20, .color = kRed};
+        own.text["shade"] = {.size = 20, .color = kBlue};
+        own.text["shaded"] = {.size = 20, .color = kRed, .shadowStyle = "shade", .shadowOffset = {{2, 2}}};
+        own.gradient[1] = {kRed, kBlue};
+        own.background["plain"] = {.color = kBlue};
+        own.parallax[1] = {.velocity = 3};
+        own.border[1] = {.topBorder = BorderPiece{.image = frame("tile"), .fit = Tiling{}, .insetLeft = 10}};
+        own.box[1] = {.background = "plain", .inset = {10, 20, 30, 0}, .border = 1};
+        own.header[1] = {.image = frame("up"), .text = "shaded", .xOffset = 40};
+        own.holder[1] = {
+            .image = frame("up"), .shadowText = "shade", .xOffset = -20, .referencePoint = ReferencePoint::centerRight};
+        own.levelBar[1] = {.text = "shaded", .background = frame("up"), .fill = frame("down")};
+        own.pageMarker[1] = {frame("corner"), frame("tile")};
+        own.tableView[1] = {.orientation = Axis::vertical, .yOffset = 5};
+        own.cell[1] = std::make_shared<CellStyle>();
+        factory().configureDefaultStyleSheet(own);
+    }
+
+    static QBStyleV1& factory() { return require<QBStyleV1>(); }
+    static Ref<Text> piece(const AnyText& text) { return std::get<Ref<Text>>(text); }
+};
+
+TEST_F(OldStyleTest, TheDefaultSheetIsTheGamesUntilOneIsConfiguredAndIsNotTheCurrentFactorys) {
+    EXPECT_EQ(piece(factory().newText()->main())->fontSize(), 20);
+    EXPECT_EQ(piece(QBStyle::newText()->main())->fontSize(), 10);
+    EXPECT_EQ(piece(factory().newText({.styleSheet = styles()})->main())->fontSize(), 10);
+    EXPECT_EQ(factory().newParallax()->velocity, 3);
+    EXPECT_EQ(factory().getCellStyle(1), factory().defaultStyleSheet()->cell.at(1));
+
+    QBStyle::configureDefaultStyleSheet(*factory().defaultStyleSheet());
+    const QBStyleV1 fresh;
+    EXPECT_EQ(fresh.defaultStyleSheet(), &styles());
+    EXPECT_THAT([&] { fresh.newBox(); }, failsWith(R"(has the value nil in the field "box", expected a table)"));
+    EXPECT_THAT([&] { fresh.newAlignedText({.style = "shade"}); },
+                failsWith(R"(newAlignedText - Style ID "shade" gave rise to non-table style nil)"));
+}
+
+TEST_F(OldStyleTest, AShadowComesFromTheSameSheetAndDropsTheAlignment) {
+    const auto shaded = factory().newText({.style = "shaded", .width = 100, .align = TextAlign::right});
+    EXPECT_EQ(piece(shaded->textShadows().at(0))->fillColor(), kBlue);
+    EXPECT_EQ(piece(shaded->main())->align(), TextAlign::left);
+    EXPECT_EQ(factory().newMultilineText({.shadowStyle = "shade"})->textShadows().size(), 1);
+    EXPECT_EQ(factory().newUpdatableText({.style = "shaded", .value = 7})->text(), "7");
+    EXPECT_THAT(factory().newAlignedText({.style = "shaded"})->textShadows(), IsEmpty());
+    EXPECT_FALSE(printed("WARNING"));
+
+    const auto bare = factory().newText({.style = "shaded", .align = TextAlign::right, .shadowStyle = "none"});
+    EXPECT_THAT(bare->textShadows(), IsEmpty());
+    EXPECT_EQ(piece(bare->main())->align(), TextAlign::right);
+    EXPECT_TRUE(printed(R"(newText (shadow) - Style Id "none" gave rise to non-table style nil)"));
+}
+
+TEST_F(OldStyleTest, AnIncompleteReferenceGivesNothingButAMissingPictureFails) {
+    EXPECT_FALSE(factory().newImage({.name = "Icon.png", .width = 10, .color = kRed}));
+    EXPECT_FALSE(factory().newImage({.builder = [] { return Ref<DisplayObject>(); }}));
+    EXPECT_FALSE(factory().newBackgroundImage({}));
+    EXPECT_FALSE(factory().newBackground({.style = "plain"}));
+    EXPECT_THAT(factory().newImage({.name = "Icon.png", .width = 10, .height = 20}), covers(-5, -10, 5, 10));
+    EXPECT_THAT([] { factory().newImage(frame("none")); }, failsWith("newImage - cant find image none"));
+}
+
+TEST_F(OldStyleTest, RectanglesStartAtTheOriginAndTilesAreCentredOnIt) {
+    EXPECT_THAT(factory().newGradient(), covers(0, 0, 320, 480));
+    EXPECT_THAT(factory().newBackground({.style = "plain", .width = 50, .height = 20}), covers(0, 0, 50, 20));
+    const BackgroundStyle tiled{.image = frame("tile"), .tiled = Tiling{}, .color = kRed};
+    EXPECT_THAT(factory().newBackground({.style = tiled, .width = 100}), covers(-50, -10, 50, 10));
+    EXPECT_THAT(factory().newTiledImage({.image = frame("tile"), .tiling = {.horizontalTiles = 4}}),
+                covers(-60, -10, 60, 10));
+}
+
+TEST_F(OldStyleTest, BoxesAndBordersAreCentredOnTheirPosition) {
+    const auto box = factory().newBox({.x = 0, .y = 0, .width = 200, .height = 100});
+    EXPECT_THAT(box->background(), covers(-90, -30, 70, 50));
+    EXPECT_THAT(child(*box->border(), 2), covers(-90, -50, 100, -30));
+
+    const BorderStyle stickingOut{.topLeftCorner = BorderPiece{.image = frame("corner"), .insetLeft = -10}};
+    EXPECT_THAT(factory().newBorder({.style = stickingOut, .x = 0, .y = 0, .width = 100, .height = 50}),
+                covers(-55, -25, 55, 25));
+}
+
+TEST_F(OldStyleTest, PlatesAndMarkersStayPutWhenTheirContentOutgrowsThem) {
+    const auto header = factory().newHeader({.style = 1, .label = "i"});
+    header->setText("A much longer title");
+    EXPECT_THAT(header->background(), covers(110, -20, 210, 20));
+    EXPECT_THAT([] { factory().newHeader({}); }, failsWith("Cant find header background image"));
+
+    const auto holder = factory().newHolder({.label = "1000000", .x = 0, .y = 0});
+    holder->setValue("1000000000");
+    EXPECT_THAT(holder->background(), covers(-50, -20, 50, 20));
+    EXPECT_NEAR(holder->label()->contentBounds().xMax, -20, 1e-6);
+    EXPECT_EQ(holder->label()->textShadows().size(), 1);
+
+    const auto marker = factory().newPageMarker({.pageNumber = 3});
+    const Point firstDot = marker->markers()[0]->localToContent();
+    marker->setIndex(3);
+    EXPECT_EQ(marker->currentMarker()->localToContent(), firstDot + Point(20, 0));
+}
+
+TEST_F(OldStyleTest, ALevelBarIsCentredWithoutItsLabelAndFillsAtItsFirstFrame) {
+    const auto bar = factory().newLevelBar({.initialLevel = 7, .initialPercent = 30, .x = 0, .maxX = 100});
+    EXPECT_EQ(bar->levelTextLabel()->text(), "LEVEL 07");
+    EXPECT_NEAR(child(*bar, 2)->localToContent().x, 3.5, 1);
+    EXPECT_EQ(bar->fill()->x, 0);
+    EXPECT_TRUE(bar->isBusy());
+    tick(2);
+    EXPECT_EQ(bar->fill()->x, 30);
+
+    bar->setPercentComplete(80);
+    advance(300ms);
+    bar->stop();
+    EXPECT_NEAR(bar->fill()->x, 55, 2);
+    bar->levelUp(8);
+    advance(1s);
+    EXPECT_EQ(bar->levelTextLabel()->text(), "LEVEL 08");
+    EXPECT_EQ(bar->fill()->x, 0);
+}
+
+TEST_F(OldStyleTest, ATableViewRunsAsItsStyleSays) {
+    const auto newItem = [](int) { return factory().newImage(frame("up")); };
+    const auto list = factory().newTableView({.x = 100, .numItems = 3, .itemCallback = newItem});
+    EXPECT_THAT(list->getItems().at(1), covers(50, 265, 150, 305));
+    EXPECT_THAT([] { factory().newTableView({}); }, failsWith("missing input arguments"));
+}
+
+}  // namespace
+}  // namespace qb::old

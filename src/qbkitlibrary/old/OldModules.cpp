@@ -10,6 +10,7 @@
 #include "qbkitlibrary/old/transition/QBTransitionV1.hpp"
 #include "qbkitlibrary/old/trials/QBTrialsManagerV1.hpp"
 #include "qbkitlibrary/old/twitter/QBTwitterV1.hpp"
+#include "qbkitlibrary/old/widget/WidgetV1.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
 #include "qbkitlibrary/social/twitter/QBTwitter.hpp"
 
@@ -29,6 +30,8 @@ void defineOld(const std::string& versionedName) {
 }  // namespace
 
 void defineOldModules() {
+    defineOld<old::WidgetV1>("widget-v1");
+
     defineCurrent<QBFB>("QBFB");
     defineOld<old::QBFBv1>("QBFB-v1");
     defineOld<old::QBFBv2>("QBFB-v2");

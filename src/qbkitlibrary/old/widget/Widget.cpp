@@ -1,0 +1,36 @@
+#include "qbkitlibrary/old/widget/Widget.hpp"
+
+#include "engine/base/Guard.hpp"
+
+namespace qb::old::widget {
+
+Widget::Widget(std::string widgetId, Point position) : id(std::move(widgetId)) { setPosition(position); }
+
+void Widget::onRemoved() {
+    if (clean) guarded(clean);
+    stopRunning();
+}
+
+std::optional<Size> sizeOf(std::optional<double> width, std::optional<double> height) {
+    if (!width || !height) return std::nullopt;
+    return Size{*width, *height};
+}
+
+Ref<Image> addImage(Group& parent, const std::string& file, std::optional<Size> size,
+                    std::optional<Directory> directory) {
+    const Directory folder = directory.value_or(Directory::resources);
+    const auto image = size ? newImageRect(file, *size, folder) : newImage(file, folder);
+    expect(image != nullptr, "the widget's image '{}' cannot be loaded", file);
+    return parent.add(image);
+}
+
+void place(DisplayObject& object, ReferencePoint point, Point position) {
+    object.setAnchor(point);
+    object.setPosition(position);
+}
+
+void swallowTouches(DisplayObject& object) {
+    object.addEventListener<TouchEvent>(object, [](const TouchEvent&) { return true; });
+}
+
+}  // namespace qb::old::widget

@@ -1,5 +1,6 @@
 #include "qbkitlibrary/old/style/QBStyleV1.hpp"
 #include "qbkitlibrary/ui/UiTest.hpp"
+#include "support/engine/Pixels.hpp"
 
 namespace qb::old {
 namespace {
@@ -24,11 +25,19 @@ protected:
         own.levelBar[1] = {.text = "shaded", .background = frame("up"), .fill = frame("down")};
         own.pageMarker[1] = {frame("corner"), frame("tile")};
         own.tableView[1] = {.orientation = Axis::vertical, .yOffset = 5};
+        own.buttons[1] = buttonStyle();
+        own.scrollView[1] = {.backgroundColor = kBlue};
         own.cell[1] = std::make_shared<CellStyle>();
         factory().configureDefaultStyleSheet(own);
     }
 
     static QBStyleV1& factory() { return require<QBStyleV1>(); }
+    widget::ButtonCallback noting(const std::string& word) {
+        return [this, word](const auto&) {
+            log.push_back(word);
+            return true;
+        };
+    }
     static Ref<Text> piece(const AnyText& text) { return std::get<Ref<Text>>(text); }
 };
 
@@ -125,6 +134,72 @@ TEST_F(OldStyleTest, ALevelBarIsCentredWithoutItsLabelAndFillsAtItsFirstFrame) {
     advance(1s);
     EXPECT_EQ(bar->levelTextLabel()->text(), "LEVEL 08");
     EXPECT_EQ(bar->fill()->x, 0);
+}
+
+TEST_F(OldStyleTest, AButtonTakesItsSizeFromItsFrameOrItsColoursFromItsShape) {
+    ButtonStyle framed = buttonStyle();
+    framed.width = 10;
+    const auto look = factory().getButtonParamsForStyle(framed).look;
+    EXPECT_EQ(look.width, 100);
+    EXPECT_EQ(look.defaultIndex, 2);
+    EXPECT_EQ(look.overIndex, 3);
+
+    factory().newButton({.style = ButtonStyle{.shape = ButtonShape{.fillColor = {{kRed, kBlue}}}}});
+    EXPECT_THAT(colorAt({160, 240}), isColor(kRed));
+    touchDown({160, 240});
+    EXPECT_THAT(colorAt({160, 240}), isColor(kBlue));
+}
+
+TEST_F(OldStyleTest, AButtonReportsAReleaseOutsideAndAnchorsItsLabelAtTheOffset) {
+    const auto button = factory().newButton({.onRelease = noting("in"), .onReleaseOutside = noting("out")});
+    EXPECT_THAT(button, covers(110, 220, 210, 260));
+    tap(*button);
+    drag({160, 240}, {160, 400});
+    EXPECT_THAT(log, ElementsAre("in", "out"));
+
+    ButtonStyle style = buttonStyle();
+    style.labelXOffset = -30;
+    const auto corner =
+        factory().newButton({.style = style, .label = "Go", .labelReferencePoint = ReferencePoint::topRight});
+    EXPECT_EQ(corner->label().contentBounds().at({1, 0}), Point(130, 240));
+    style.labelAlign = TextAlign::left;
+    EXPECT_EQ(factory().newButton({.style = style, .label = "Go"})->label().contentBounds().xMin, 130);
+}
+
+TEST_F(OldStyleTest, OnlyTheCurrentStateOfAStateButtonTakesTouches) {
+    std::vector<ButtonParamsV1> states;
+    for (const std::string name : {"a", "b", "c"}) {
+        states.push_back({.state = name, .onRelease = noting(name), .onReleaseOutside = noting("out")});
+    }
+    const auto button = factory().newStateButton({.states = states, .initialState = "b", .x = 100, .y = 100});
+    EXPECT_THAT(button, covers(50, 80, 150, 120));
+    for (int press = 0; press < 2; ++press) {
+        tap(*button);
+        button->goToNextState();
+    }
+    button->setState("none");
+    tap(*button);
+    button->goToPreviousState();
+    tap(*button);
+    drag({100, 100}, {100, 300});
+    button->removeTouchListeners();
+    tap(*button);
+    EXPECT_THAT(log, ElementsAre("b", "c", "a", "c"));
+
+    const auto empty = factory().newStateButton();
+    empty->goToNextState();
+    EXPECT_FALSE(empty->currentStateButton());
+}
+
+TEST_F(OldStyleTest, AScrollViewLooksAsItsStyleSaysAndTakesTheCallersOtherOptions) {
+    const auto view = factory().newScrollView(
+        {.top = 100,
+         .options = {.scrollHeight = 2000, .bgColor = kRed, .hideBackground = true, .maskFile = "none.png"}});
+    EXPECT_THAT(colorAt({160, 110}), isColor(kBlue));
+    EXPECT_THAT(colorAt({160, 90}), testing::Not(isColor(kBlue)));
+    drag({160, 400}, {160, 200});
+    advance(5s);
+    EXPECT_LT(view->getContentPosition().y, -150);
 }
 
 TEST_F(OldStyleTest, ATableViewRunsAsItsStyleSays) {

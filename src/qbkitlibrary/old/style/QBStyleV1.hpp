@@ -1,16 +1,10 @@
 #pragma once
 
-#include "qbkitlibrary/ui/QBStyle.hpp"
+#include "qbkitlibrary/old/style/StateButtonV1.hpp"
+#include "qbkitlibrary/old/style/StyleParamsV1.hpp"
 #include "qbkitlibrary/ui/style/StyleResolution.hpp"
 
 namespace qb::old {
-
-struct GradientParamsV1 {
-    StyleRef<GradientStyle> style = 1;
-    double width = screen().screenWidth;
-    double height = screen().screenHeight;
-    StyleSheetRef styleSheet;
-};
 
 /// The first version of the style factory. It takes the styles and parameters of the current one and leaves most of the
 /// building to it, but has a default sheet of its own, and places what it builds by reference points: a group is
@@ -52,6 +46,14 @@ public:
     /// An empty frame, centred on its position together with whatever sticks out of it.
     Ref<Group> newBorder(BorderParams params = {}) const;
 
+    /// The options of a push button of the first widget library. Its colours are those of the style's `shape`.
+    widget::ButtonOptions getButtonParamsForStyle(const StyleRef<ButtonStyle>& style,
+                                                  const StyleSheetRef& styleSheet = {}) const;
+    /// Such a push button.
+    Ref<widget::Button> newButton(const ButtonParamsV1& params = {}) const;
+    /// A state button with one such push button for each state.
+    Ref<StateButtonV1> newStateButton(const StateButtonParamsV1& params = {}) const;
+
     /// A title bar, centred on its position as it is with its first title.
     Ref<Plate> newHeader(HeaderParams params) const;
     /// A plate that shows a short value. Its position is the centre of its picture, wherever the label lies.
@@ -63,6 +65,8 @@ public:
     /// A row of dots, centred on its position as it is on page 1.
     Ref<PageMarker> newPageMarker(PageMarkerParams params = {}) const;
 
+    /// A scroll view of the first widget library, with the background and mask of its style.
+    Ref<widget::ScrollView> newScrollView(const ScrollViewParamsV1& params = {}) const;
     /// A scroll list with the direction, mask, gaps and borders of its style, whatever borders the caller gives.
     Ref<ScrollList> newTableView(TableViewParams params) const;
     /// A style of the section `cell`.

@@ -1,6 +1,21 @@
 #include "qbkitlibrary/old/style/QBStyleV1.hpp"
+#include "qbkitlibrary/old/widget/WidgetV1.hpp"
 
 namespace qb::old {
+
+Ref<widget::ScrollView> QBStyleV1::newScrollView(const ScrollViewParamsV1& params) const {
+    const auto style =
+        resolve(params.style, params.styleSheet, {&StyleSheet::scrollView, "scrollView"}, "newScrollView");
+    widget::ScrollViewOptions options = params.options;
+    options.left = params.left;
+    options.top = params.top;
+    options.width = params.width;
+    options.height = params.height;
+    options.hideBackground = style.hideBackground;
+    options.maskFile = style.maskFile;
+    options.bgColor = style.backgroundColor;
+    return require<WidgetV1>().newScrollView(options);
+}
 
 Ref<ScrollList> QBStyleV1::newTableView(TableViewParams params) const {
     auto style = resolve(params.style, params.styleSheet, {&StyleSheet::tableView, "tableView"}, "newTableView");

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "qbkitlibrary/old/widget/Button.hpp"
+#include "qbkitlibrary/old/widget/ScrollView.hpp"
+#include "qbkitlibrary/ui/QBStyle.hpp"
+
+// The parameters in which the first style factory differs from the current one.
+namespace qb::old {
+
+struct GradientParamsV1 {
+    StyleRef<GradientStyle> style = 1;
+    double width = screen().screenWidth;
+    double height = screen().screenHeight;
+    StyleSheetRef styleSheet;
+};
+
+struct ButtonParamsV1 {
+    std::optional<StateId> state;  ///< In a state button, the key of this state.
+    std::string id = "bt";
+    StyleRef<ButtonStyle> style = 1;
+    std::string label;
+    double x = screen().centerX;
+    double y = screen().centerY;
+    double labelWidth = 0;
+    double labelHeight = 0;
+    /// The point of the label that lies at the style's label offset. A style's `labelAlign` wins over it.
+    ReferencePoint labelReferencePoint = ReferencePoint::center;
+    widget::ButtonCallback onPress, onRelease, onReleaseOutside, onDrag, onEvent;
+    StyleSheetRef styleSheet;
+};
+
+struct StateButtonParamsV1 {
+    std::vector<ButtonParamsV1> states;  ///< Their positions, reference points and `onReleaseOutside` are not used.
+    StateId initialState = 1;
+    double x = 0;
+    double y = 0;
+};
+
+struct ScrollViewParamsV1 {
+    StyleRef<ScrollViewStyle> style = 1;
+    double left = screen().screenLeft;
+    double top = screen().screenTop;
+    double width = screen().screenWidth;
+    double height = screen().screenHeight;
+    widget::ScrollViewOptions options;  ///< Whatever else the view takes. Its background and mask are the style's.
+    StyleSheetRef styleSheet;
+};
+
+}  // namespace qb::old

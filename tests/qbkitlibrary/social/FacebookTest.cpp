@@ -343,6 +343,29 @@ TEST_F(FacebookTest, AnAnswerAfterTheServiceHasStoppedDoesNotReplaceItsFile) {
     EXPECT_EQ(QBAsyncData::peekDataFile("qbfbservice.json"), R"({"friendsList": []})"_json);
 }
 
+TEST_F(FacebookTest, AFailedFetchKeepsTheSavedFriends) {
+    grantAll();
+    service().fetchUserFriendsList();
+    sdk->fail("no");
+    EXPECT_EQ(stored("friendsList"), false);
+
+    const Json friends = R"([{"id": "2"}])"_json;
+    service().fetchUserFriendsList();
+    sdk->reply(Json{{"data", friends}}.dump());
+    for (const char* page : {"<html>", R"({"data": "gone"})"}) {
+        service().fetchUserFriendsList();
+        sdk->reply(page);
+        EXPECT_EQ(stored("friendsList"), friends) << page;
+    }
+    service().fetchUserFriendsList();
+    advance(31s);
+    EXPECT_EQ(stored("friendsList"), friends) << "after a time-out";
+
+    service().fetchUserFriendsList();
+    sdk->reply(R"({"data": []})");
+    EXPECT_EQ(stored("friendsList"), Json::array());
+}
+
 TEST_F(FacebookTest, DuplicateAndEmptyAppRequestsAreDeleted) {
     grantAll();
     service().fetchInboundRequests({.filterDuplicatedRequests = true});

@@ -19,6 +19,12 @@ bool matchesFilters(const Json& entry, const Json& filters) {
     return true;
 }
 
+/// An object whose "data", unless it is absent or empty, is a list.
+bool isDataPage(const Json& page) {
+    const Json& entries = memberOf(page, "data");
+    return page.is_object() && (entries.is_array() || entries.empty());
+}
+
 /// The SDK adds the player's token to whatever path it is given, so nothing that could name another host is one.
 std::optional<std::string> pathOfPageLink(const std::string& link, const PageLinks& links) {
     const std::string base = address("");
@@ -72,7 +78,7 @@ bool processResponse(QBFBEvent& event, QBFBRequest&) {
 QBFBRequest::Processor processResponseData(Json filters, PageLinks links) {
     return [filters = std::move(filters), links](QBFBEvent& event, QBFBRequest& request) {
         Json page = decodeJson(event.responseText());
-        if (!page.is_object()) return event.isError = true;
+        if (!isDataPage(page)) return event.isError = true;
 
         if (const Json& entries = memberOf(page, "data"); entries.is_array()) {
             for (const Json& entry : entries) {

@@ -42,7 +42,7 @@ struct PageLinks {
 };
 
 /// The processor that walks all pages of a list, and leaves in the response's "data" the entries that match every field
-/// of the filters. A page that is not JSON, or a link that leads away from the graph API, makes the event an error.
+/// of the filters. A garbled page, or a link that leads away from the graph API, makes the event an error.
 QBFBRequest::Processor processResponseData(engine::Json filters = {}, PageLinks links = {});
 
 }  // namespace qb::graph

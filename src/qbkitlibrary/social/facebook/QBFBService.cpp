@@ -87,7 +87,10 @@ void QBFBService::fetchUserInfo(UserInfoParams params) {
 }
 
 void QBFBService::fetchUserFriendsList(graph::Fields fields) {
-    const auto onAnswer = [this](const GraphAnswer& answer) { receive(friendsList, answer); };
+    const auto onAnswer = [this](const GraphAnswer& answer) {
+        // A failure says nothing about the friends, so the saved ones stay.
+        if (answer || !asyncData_.getLocalData(friendsList).is_array()) receive(friendsList, answer);
+    };
     client_.getUserFriendsWithApp({.fields = std::move(fields), .callback = {*fetches_, onAnswer}});
 }
 

@@ -147,6 +147,19 @@ TEST_F(InteractionTest, RulesGivenAsDataChooseOnlyAmongKnownFunctionsAndPrompts)
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"100% sure?", "Rate"}));
 }
 
+TEST_F(InteractionTest, AnAlertOfARuleShowsTextsThatCannotBeTranslatedAsTheyAre) {
+    const Json macros = Json::parse(R"({"mail": {"action": {"config": "qbkitlibrary.QBMailDialogue", "params": {
+        "mailAlert": {"title": "100% sure?", "message": "Write!", "mailCancelButton": "0% sure"},
+        "errorAlert": {"title": "Sorry", "message": "100% sure: no mail"}}}}})");
+    interactionManager().addInteraction("mail", QBInteractionGTMParser::newInteractionsConfig({macros}).at("mail"));
+
+    EXPECT_TRUE(holds("mail"));
+    EXPECT_EQ(fakeNative().alerts.back().title, "100% sure?");
+    fakeNative().popups.clear();
+    EXPECT_TRUE(holds("mail"));
+    EXPECT_EQ(fakeNative().alerts.back().message, "100% sure: no mail");
+}
+
 class RatingStatusTest : public EngagementTest {
 protected:
     static QBRating& rating() { return require<QBRating>(); }

@@ -2,6 +2,7 @@
 
 #include "engine/native/Native.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/engagement/RemoteValues.hpp"
 #include "qbkitlibrary/engagement/dialogues/QBMail.hpp"
 #include "qbkitlibrary/engagement/interactions/QBInteractionManager.hpp"
 
@@ -41,9 +42,9 @@ void actOn(MailAnswer answer, const MailAlert& prompt) {
 
 void ask(const MailAlert& prompt) {
     // In the order of `MailAnswer`.
-    const std::vector buttons{i18n().t(prompt.mailCancelButton), i18n().t(prompt.mailLaterButton),
-                              i18n().t(prompt.mailButton)};
-    native().showAlert({i18n().t(prompt.title), i18n().t(prompt.message), buttons},
+    const std::vector buttons{remote::translated(prompt.mailCancelButton), remote::translated(prompt.mailLaterButton),
+                              remote::translated(prompt.mailButton)};
+    native().showAlert({remote::translated(prompt.title), remote::translated(prompt.message), buttons},
                        {runtime(), [=](const AlertEvent& event) { actOn(answerOf(event, buttons), prompt); }});
 }
 

@@ -4,6 +4,22 @@
 #include "qbkitlibrary/storage/JsonFields.hpp"
 
 namespace qb {
+namespace {
+
+/// Gives the stored record the current level and the levels' values in which the other two differ.
+void layChangesOver(Json& stored, const Json& before, const Json& after) {
+    if (after["currentLevel"] != before["currentLevel"]) stored["currentLevel"] = after["currentLevel"];
+    Json& levels = stored["levels"];
+    if (!levels.is_array()) levels = Json::array();
+    for (std::size_t i = 0; i < after["levels"].size(); ++i) {
+        if (!levels[i].is_object()) levels[i] = after["levels"][i];
+        for (const auto& [key, value] : after["levels"][i].items()) {
+            if (value != memberOf(before["levels"][i], key)) levels[i][key] = value;
+        }
+    }
+}
+
+}  // namespace
 
 void QBGameLevelsManager::initWithParams(QBGameLevelsManagerParams params) {
     place_ = {std::move(params.key), std::move(params.saveFilename)};
@@ -20,7 +36,12 @@ void QBGameLevelsManager::initWithParams(QBGameLevelsManagerParams params) {
         if (savedLevels_[i].is_object()) level.savedInfos = savedLevels_[i];
         level.locked = flagOf(level.savedInfos, "locked").value_or(level.locked);
     }
-    if (!record.empty() || !place_.isBlocked()) commit();
+    assumedRecord_.reset();
+    if (record.empty() && place_.isBlocked()) {
+        assumedRecord_.emplace(currentRecord());
+    } else {
+        commit();
+    }
 }
 
 bool QBGameLevelsManager::setLevel(int index) {
@@ -63,11 +84,18 @@ void QBGameLevelsManager::setLevelLockedByName(const std::string& name, bool loc
 }
 
 void QBGameLevelsManager::commit() {
+    const Json record = currentRecord();
+    if (!assumedRecord_) return place_.write(record);
+    const auto change = [before = *assumedRecord_, record](Json& stored) { layChangesOver(stored, before, record); };
+    if (place_.edit(change)) *assumedRecord_ = record;
+}
+
+Json QBGameLevelsManager::currentRecord() {
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         levels_[i].savedInfos["locked"] = levels_[i].locked;
         savedLevels_[i] = levels_[i].savedInfos;
     }
-    place_.write({{"currentLevel", currentLevel_}, {"levels", savedLevels_}});
+    return {{"currentLevel", currentLevel_}, {"levels", savedLevels_}};
 }
 
 bool QBGameLevelsManager::goTo(int index, bool unlock) {

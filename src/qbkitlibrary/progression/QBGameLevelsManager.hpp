@@ -56,11 +56,15 @@ public:
 
 private:
     bool goTo(int index, bool unlock);
+    /// The record as this run knows it.
+    engine::Json currentRecord();
 
     RecordPlace place_;
     std::vector<GameLevel> levels_;
     engine::Json savedLevels_;  // Longer than the list when the game once had more levels.
     int currentLevel_ = 1;
+    /// Set when the stored record could not be read at the start: only what has changed since this is saved over it.
+    std::optional<engine::Json> assumedRecord_;
 };
 
 }  // namespace qb

@@ -6,6 +6,8 @@
 namespace qb {
 namespace {
 
+using CategoryInfo = QBHighScoresManager::CategoryInfo;
+
 void sortScores(std::vector<Score>& scores, const ScoreCategoryConfig& config) {
     if (const auto* order = std::get_if<ScoreOrder>(&config.sort)) {
         const bool ascends = *order == ScoreOrder::kSortAscending;
@@ -27,6 +29,30 @@ std::vector<Score> storedScores(const Json& list) {
     return list.is_array() ? list.get<std::vector<Score>>() : std::vector<Score>();
 }
 
+std::optional<CategoryInfo> storedCategory(const Json& table, const std::string& category) {
+    const Json& record = memberOf(table, category);
+    if (!record.is_object()) return std::nullopt;
+    return CategoryInfo{storedScores(memberOf(record, "scores")), storedScores(memberOf(record, "highScores"))};
+}
+
+Json categoryRecord(const CategoryInfo& info) { return {{"scores", info.scores}, {"highScores", info.highScores}}; }
+
+CategoryInfo initialCategory(const ScoreCategoryConfig& config) {
+    CategoryInfo info{config.initialScores, config.initialScores};
+    sortScores(info.highScores, config);
+    return info;
+}
+
+void addScore(CategoryInfo& info, const Score& score, const ScoreCategoryConfig& config) {
+    // An entry of another kind is damage, and would either upset the comparison or top the list for good.
+    std::erase_if(info.highScores,
+                  [&](const Score& best) { return std::string_view(best.type_name()) != score.type_name(); });
+    info.scores.insert(info.scores.begin(), score);
+    info.highScores.push_back(score);
+    sortScores(info.highScores, config);
+    for (auto* list : {&info.scores, &info.highScores}) list->resize(std::min(list->size(), config.size));
+}
+
 }  // namespace
 
 QBHighScoresManager::QBHighScoresManager(QBHighScoresManagerConfig config)
@@ -37,11 +63,9 @@ ScoreCategoryConfig QBHighScoresManager::getConfigForCategory(const std::string&
 }
 
 QBHighScoresManager::CategoryInfo QBHighScoresManager::getInfoForCategory(const std::string& category) const {
-    const Json record = memberOf(place_.read(), category);
-    if (record.is_object())
-        return {storedScores(memberOf(record, "scores")), storedScores(memberOf(record, "highScores"))};
+    if (const auto stored = storedCategory(place_.read(), category)) return *stored;
     if (!place_.isBlocked()) resetCategory(category);
-    return initialInfo(category);
+    return initialCategory(getConfigForCategory(category));
 }
 
 std::vector<Score> QBHighScoresManager::getScoresForCategory(const std::string& category) const {
@@ -54,32 +78,17 @@ std::vector<Score> QBHighScoresManager::getHighScoresForCategory(const std::stri
 
 void QBHighScoresManager::addScoreToCategory(const std::string& category, const Score& score) const {
     const ScoreCategoryConfig config = getConfigForCategory(category);
-    CategoryInfo info = getInfoForCategory(category);
     postScore(config.leaderboard, score);
-
-    // An entry of another kind is damage, and would either upset the comparison or top the list for good.
-    std::erase_if(info.highScores,
-                  [&](const Score& best) { return std::string_view(best.type_name()) != score.type_name(); });
-    info.scores.insert(info.scores.begin(), score);
-    info.highScores.push_back(score);
-    sortScores(info.highScores, config);
-    for (auto* list : {&info.scores, &info.highScores}) list->resize(std::min(list->size(), config.size));
-    store(category, info);
+    place_.edit([category, config, score](Json& table) {
+        CategoryInfo info = storedCategory(table, category).value_or(initialCategory(config));
+        addScore(info, score, config);
+        table[category] = categoryRecord(info);
+    });
 }
 
-void QBHighScoresManager::resetCategory(const std::string& category) const { store(category, initialInfo(category)); }
-
-QBHighScoresManager::CategoryInfo QBHighScoresManager::initialInfo(const std::string& category) const {
-    const ScoreCategoryConfig config = getConfigForCategory(category);
-    CategoryInfo info{config.initialScores, config.initialScores};
-    sortScores(info.highScores, config);
-    return info;
-}
-
-void QBHighScoresManager::store(const std::string& category, const CategoryInfo& info) const {
-    Json table = place_.read();
-    table[category] = {{"scores", info.scores}, {"highScores", info.highScores}};
-    place_.write(table);
+void QBHighScoresManager::resetCategory(const std::string& category) const {
+    const Json record = categoryRecord(initialCategory(getConfigForCategory(category)));
+    place_.edit([category, record](Json& table) { table[category] = record; });
 }
 
 }  // namespace qb

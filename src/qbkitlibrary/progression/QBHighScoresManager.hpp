@@ -58,9 +58,6 @@ public:
     void resetCategory(const std::string& category) const;
 
 private:
-    CategoryInfo initialInfo(const std::string& category) const;
-    void store(const std::string& category, const CategoryInfo& info) const;
-
     std::map<std::string, ScoreCategoryConfig> categories_;
     RecordPlace place_;
 };

@@ -25,4 +25,20 @@ void RecordPlace::write(const engine::Json& record) const {
     }
 }
 
+bool RecordPlace::edit(std::function<void(engine::Json&)> change) const {
+    const auto changeObject = [change = std::move(change)](engine::Json& record) {
+        if (!record.is_object()) record = engine::Json::object();
+        change(record);
+    };
+    if (!filename) {
+        settings().update(settingsKey, changeObject);
+        return true;
+    }
+    engine::Json record;
+    if (tableToDisk().readInto({*filename}, record) == ReadStatus::blocked) return false;
+    changeObject(record);
+    write(record);
+    return true;
+}
+
 }  // namespace qb

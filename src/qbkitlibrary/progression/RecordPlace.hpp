@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct RecordPlace {
     bool isBlocked() const;
     /// Saves at once.
     void write(const engine::Json& record) const;
+    /// Changes the stored object and saves. Blocked settings run `change` again later, so it captures by value; a
+    /// blocked table is left as it is, which gives false.
+    bool edit(std::function<void(engine::Json& record)> change) const;
 };
 
 }  // namespace qb

@@ -7,11 +7,17 @@
 namespace qb {
 namespace {
 
+bool allHold(const Conditions& conditions, const ConditionsProgress& progress) {
+    return std::ranges::all_of(conditions, [&](const auto& entry) {
+        return progress.contains(entry.first) && progress.at(entry.first).completed;
+    });
+}
+
 /// Hands the value to the event's condition, if there is one; says whether all the conditions hold.
 bool observeIn(const Conditions& conditions, ConditionsProgress& progress, const std::string& event,
                const AchievementValue& value) {
     if (conditions.contains(event)) conditions.at(event).observe(value, progress[event]);
-    return std::ranges::all_of(conditions, [&](const auto& entry) { return progress[entry.first].completed; });
+    return allHold(conditions, progress);
 }
 
 void cleanConditions(const Conditions& conditions, ConditionsProgress& progress) {
@@ -53,7 +59,7 @@ std::set<std::string> Achievement::events() const {
     return names;
 }
 
-bool Achievement::observe(const std::string& event, const AchievementValue& value) {
+void Achievement::observe(const std::string& event, const AchievementValue& value) {
     bool stagesHold = true;
     for (std::size_t stage = 0; stage < sequentialConditions.size(); ++stage) {
         if (stagesHold) {
@@ -62,7 +68,15 @@ bool Achievement::observe(const std::string& event, const AchievementValue& valu
             cleanConditions(sequentialConditions[stage], stageProgress(savedInfo, stage));
         }
     }
-    return observeIn(conditions, savedInfo.conditions, event, value) && stagesHold;
+    observeIn(conditions, savedInfo.conditions, event, value);
+}
+
+bool Achievement::conditionsHold() const {
+    const auto& stages = savedInfo.sequentialConditions;
+    for (std::size_t stage = 0; stage < sequentialConditions.size(); ++stage) {
+        if (stage >= stages.size() || !allHold(sequentialConditions[stage], stages[stage])) return false;
+    }
+    return allHold(conditions, savedInfo.conditions);
 }
 
 void Achievement::clean() {

@@ -34,8 +34,10 @@ struct Achievement {
 
     /// The events that its conditions and those of its stages name.
     std::set<std::string> events() const;
-    /// Takes a posted value, which flows through every stage that it completes; says whether all conditions now hold.
-    bool observe(const std::string& event, const AchievementValue& value);
+    /// Takes a posted value, which flows through every stage that it completes.
+    void observe(const std::string& event, const AchievementValue& value);
+    /// Whether all its conditions hold, and those of all its stages.
+    bool conditionsHold() const;
     /// Sets every condition that does not persist back to 0.
     void clean();
 };

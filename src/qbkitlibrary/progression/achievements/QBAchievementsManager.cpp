@@ -24,7 +24,6 @@ void QBAchievementsManager::init() {
     for (Achievement& achievement : config_.achievements) {
         ++position;
         if (achievement.id.empty()) achievement.id = std::to_string(position);
-        achievement.savedInfo = AchievementProgress::fromJson(memberOf(table_.get(), achievement.id));
     }
     clean();
     save();
@@ -40,20 +39,21 @@ void QBAchievementsManager::reset() {
 }
 
 void QBAchievementsManager::clean() {
-    for (Achievement& achievement : config_.achievements) {
-        achievement.clean();
-        record(achievement);
-    }
+    for (Achievement& achievement : config_.achievements) changeProgress(achievement, &Achievement::clean);
 }
 
 void QBAchievementsManager::postEvent(const std::string& event, const AchievementValue& value) {
     const auto& lookup = getCurrentAchievements().eventsLookupTable;
     if (!lookup.contains(event)) return;
+    const auto observe = [event, value](Achievement& stored) {
+        if (!stored.savedInfo.completed) stored.observe(event, value);
+    };
     List completed;
     for (const Achievement* achievement : lookup.at(event)) {
         if (isCompletedAchievement(achievement)) continue;
-        if (own(achievement).observe(event, value)) completed.push_back(achievement);
-        record(*achievement);
+        changeProgress(own(achievement), observe);
+        // A table that could be read only now may know of an earlier completion.
+        if (achievement->conditionsHold() && !isCompletedAchievement(achievement)) completed.push_back(achievement);
     }
     if (!completed.empty()) complete(completed);
 }
@@ -115,25 +115,25 @@ Achievement& QBAchievementsManager::own(const Achievement* achievement) {
     return all[static_cast<std::size_t>(achievement - all.data())];
 }
 
-void QBAchievementsManager::record(const Achievement& achievement) {
-    const auto change = [id = achievement.id, progress = achievement.savedInfo.toJson()](Json& table) {
-        // A table that could be read only later may know of a completion that this run does not.
-        if (flagOf(progress, "completed") || flagOf(memberOf(table, id), "completed") != true) table[id] = progress;
+void QBAchievementsManager::changeProgress(Achievement& achievement, std::function<void(Achievement&)> change) {
+    auto edit = [stored = achievement, change = std::move(change)](Json& table) mutable {
+        stored.savedInfo = AchievementProgress::fromJson(memberOf(table, stored.id));
+        change(stored);
+        table[stored.id] = stored.savedInfo.toJson();
     };
-    table_.edit(change, Save::later);
+    table_.edit(std::move(edit), Save::later);
+    achievement.savedInfo = AchievementProgress::fromJson(memberOf(table_.get(), achievement.id));
 }
 
 void QBAchievementsManager::track(Achievement& achievement) {
     buffer_->achievements.push_back(&achievement);
     for (const std::string& event : achievement.events()) buffer_->eventsLookupTable[event].push_back(&achievement);
-    achievement.savedInfo.open = true;
-    record(achievement);
+    changeProgress(achievement, [](Achievement& stored) { stored.savedInfo.open = true; });
 }
 
 void QBAchievementsManager::complete(const List& achievements) {
     for (const Achievement* achievement : achievements) {
-        own(achievement).savedInfo.completed = true;
-        record(*achievement);
+        changeProgress(own(achievement), [](Achievement& stored) { stored.savedInfo.completed = true; });
         analytics().sendEventHit("QB-Achievement", "Complete Achievement", achievement->id);
     }
     runtime().dispatchEvent(AchievementsEvent{AchievementsEvent::Phase::completed, achievements, showBanner_});

@@ -68,8 +68,9 @@ public:
 private:
     /// Hands out an achievement of the list for a change.
     Achievement& own(const Achievement* achievement);
-    /// Copies the achievement's progress into the table that is saved.
-    void record(const Achievement& achievement);
+    /// Changes the progress that the table holds, and takes the result over. On a table that could not be read yet the
+    /// change is made again later, so it captures by value.
+    void changeProgress(Achievement& achievement, std::function<void(Achievement&)> change);
     void track(Achievement& achievement);
     void complete(const List& achievements);
 

@@ -90,7 +90,7 @@ StyleSection<TableViewStyle> tableViewStyles() {
         {"BasesTableView", {.xOffset = pageGap}},
         {"MoldsTableView", {.xOffset = pageGap}},
         // A page of the topping picker is a single item, and four show at a time.
-        {"ingredientsTableView", {.xOffset = 14}},
+        {"ingredientsTableView", {.xOffset = 12}},
     };
 }
 

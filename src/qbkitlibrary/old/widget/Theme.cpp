@@ -33,9 +33,8 @@ void Theme::complete(SliderLook& look, const std::string& style) const {
 void Theme::complete(PickerWheelLook& look, const std::string& style) const {
     using L = PickerWheelLook;
     fillGaps(look, pickerWheel, style, &L::width, &L::height, &L::bgWidth, &L::selectionTop, &L::selectionHeight,
-             &L::font, &L::fontSize, &L::fontColor, &L::columnColor, &L::maskFile, &L::bgImage, &L::bgImageWidth,
-             &L::bgImageHeight, &L::overlayImage, &L::overlayWidth, &L::overlayHeight, &L::separator,
-             &L::separatorWidth, &L::separatorHeight, &L::baseDir);
+             &L::font, &L::fontSize, &L::fontColor, &L::columnColor, &L::maskFile, &L::bgImage, &L::bgImageHeight,
+             &L::overlayImage, &L::overlayWidth, &L::overlayHeight, &L::separator, &L::separatorWidth, &L::baseDir);
 }
 
 void Theme::complete(TabBarLook& look, const std::string& style) const {

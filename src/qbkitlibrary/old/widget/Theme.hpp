@@ -49,12 +49,12 @@ struct PickerWheelLook {
     std::optional<double> fontSize;
     std::optional<Color> fontColor, columnColor;
     std::optional<std::string> maskFile, bgImage;
-    std::optional<double> bgImageWidth, bgImageHeight;
+    std::optional<double> bgImageHeight;  ///< The picture is stretched to `bgWidth`.
     std::optional<std::string> overlayImage;
     std::optional<double> overlayWidth, overlayHeight;
     std::optional<std::string> separator;
-    std::optional<double> separatorWidth, separatorHeight;
-    std::optional<Directory> baseDir;  ///< Of the background and the separator.
+    std::optional<double> separatorWidth;  ///< The picture is stretched to `height`.
+    std::optional<Directory> baseDir;      ///< Of the background and the separator.
 };
 
 /// Both fills, else the gradient, else the picture, else a dark gradient.

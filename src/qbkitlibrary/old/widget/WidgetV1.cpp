@@ -39,4 +39,26 @@ Ref<widget::ScrollView> WidgetV1::newScrollView(const widget::ScrollViewOptions&
     return make<widget::ScrollView>(options);
 }
 
+Ref<widget::TableView> WidgetV1::newTableView(const widget::TableViewOptions& options) const {
+    return make<widget::TableView>(options);
+}
+
+Ref<widget::TabBar> WidgetV1::newTabBar(widget::TabBarOptions options) const {
+    if (theme_) theme_->complete(options.look, options.style);
+    return make<widget::TabBar>(options);
+}
+
+Ref<widget::PickerWheel> WidgetV1::newPickerWheel(widget::PickerWheelOptions options) const {
+    if (!theme_) {
+        print("WARNING: The pickerWheel widget requires a visual theme. Use widget.setTheme().");
+        return nullptr;
+    }
+    if (!theme_->pickerWheel) {
+        print("WARNING: The widget theme you are using does not support the pickerWheel widget.");
+        return nullptr;
+    }
+    theme_->complete(options.look, options.style);
+    return make<widget::PickerWheel>(options);
+}
+
 }  // namespace qb::old

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "qbkitlibrary/old/widget/Button.hpp"
+#include "qbkitlibrary/old/widget/PickerWheel.hpp"
 #include "qbkitlibrary/old/widget/ScrollView.hpp"
 #include "qbkitlibrary/old/widget/Slider.hpp"
+#include "qbkitlibrary/old/widget/TabBar.hpp"
+#include "qbkitlibrary/old/widget/TableView.hpp"
 
 namespace qb::old {
 
@@ -24,6 +27,10 @@ public:
     /// Null, after a warning, when only one of the bar's two pictures is given.
     Ref<widget::Slider> newSlider(widget::SliderOptions options = {}) const;
     Ref<widget::ScrollView> newScrollView(const widget::ScrollViewOptions& options = {}) const;
+    Ref<widget::TableView> newTableView(const widget::TableViewOptions& options = {}) const;
+    Ref<widget::TabBar> newTabBar(widget::TabBarOptions options = {}) const;
+    /// Null, after a warning, unless the theme has an entry for picker wheels.
+    Ref<widget::PickerWheel> newPickerWheel(widget::PickerWheelOptions options = {}) const;
 
 private:
     Ref<const widget::Theme> theme_;

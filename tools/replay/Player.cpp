@@ -57,7 +57,7 @@ void Player::resume() {
 void Player::tick() {
     wallTime_ += std::chrono::ceil<engine::WallTime::duration>(engine::tickLength);
     if (!runtime_) return;
-    runtime_->tick();
+    runTick();
     if (engine::native().isExitRequested()) quit();
 }
 
@@ -66,7 +66,10 @@ void Player::wait(engine::Millis time) {
 }
 
 void Player::report(engine::TouchPhase phase, engine::Point at, engine::Input::Finger finger) {
-    if (finger == 0) finger_ = at;
+    if (finger == 0) {
+        finger_ = at;
+        if (phase != engine::TouchPhase::moved) isFingerDown_ = phase == engine::TouchPhase::began;
+    }
     if (runtime_ && !runtime_->isSuspended()) runtime_->input().touch(phase, at, finger);
 }
 

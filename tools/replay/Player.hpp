@@ -32,6 +32,8 @@ public:
     void resume();
 
     void tick();
+    /// What a tick does with the running game; a benchmark puts its stopwatch round it.
+    std::function<void()> runTick = [] { engine::runtime().tick(); };
     void wait(engine::Millis time);
 
     /// Reports one step of a finger, to be delivered with the next tick.
@@ -42,6 +44,7 @@ public:
     void lift() { touch(engine::TouchPhase::ended, finger_); }
     void tap(engine::Point at);
     void pressBack();
+    bool isFingerDown() const { return isFingerDown_; }
     engine::Point fingerPosition() const { return finger_; }
     engine::Bounds visibleArea() const { return engine::Viewport::forScreen(options_.screenPixels).visible; }
 
@@ -60,6 +63,7 @@ private:
     engine::Random dice_;
     engine::WallTime wallTime_{std::chrono::sys_days(std::chrono::year(2024) / 1 / 1) + std::chrono::hours(12)};
     engine::Point finger_;
+    bool isFingerDown_ = false;
     std::optional<std::string> unhandled_;
     std::unique_ptr<engine::Runtime> runtime_;
 };

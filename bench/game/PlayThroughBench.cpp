@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <map>
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/display/Shapes.hpp"
+#include "engine/files/ScratchFolder.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Textures.hpp"
+#include "engine/render/gl/GlWindow.hpp"
+#include "game/kitchen/ScreenGame.hpp"
+#include "replay/Commands.hpp"
+#include "replay/Player.hpp"
+
+namespace mellotop {
+namespace {
+
+using namespace engine;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr PixelSize benchScreen{640, 960};
+
+/// The whole waffle of the tests, without its pictures.
+replay::Script wholeWaffle() {
+    replay::Script script = replay::readScript(REPLAYS_FOLDER "/first-waffle.replay");
+    script.erase(std::ranges::find(script, "restart", &replay::Line::verb), script.end());
+    std::erase_if(script, [](const replay::Line& line) { return line.verb == "shot"; });
+    return script;
+}
+
+replay::PlayerOptions freshInstallIn(const ScratchFolder& folder) {
+    return {.resourcesFolder = findResources("mellotop"),
+            .dataFolders = DesktopFolders::prepare("mellotop", folder.path())};
+}
+
+double percentileOf(std::vector<Millis> times, double share) {
+    const auto place = times.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(times.size() - 1));
+    std::ranges::nth_element(times, place);
+    return place->count();
+}
+
+void drawAndWait(GlWindow& window) {
+    if (!require<Renderer>().drawFrame()) return;
+    glFinish();
+    window.present();
+}
+
+/// The yardstick: a frame of three full-screen pictures laid over each other, and nothing else.
+void floorFrame(benchmark::State& state) {
+    GlWindow window({.size = benchScreen, .offscreen = true});
+    const Runtime application({.resourcesFolder = findResources("mellotop")});
+    for (int layer = 0; layer < 3; ++layer) {
+        newRect(viewport().visible.center(), viewport().visible.size())->fill.emplace("Icon.png");
+    }
+    for (auto _ : state) {
+        require<Renderer>().invalidate();
+        drawAndWait(window);
+    }
+}
+
+/// Draws every tick of a play-through. The counters are milliseconds; a step's is its 99th percentile of frame time.
+void playThroughFrames(benchmark::State& state) {
+    GlWindow window({.size = benchScreen, .offscreen = true});
+    std::map<std::string, std::vector<Millis>> framesByStep;
+    std::vector<Millis> logic, underAFinger;
+    for (auto _ : state) {
+        const ScratchFolder folder;
+        replay::Player player(freshInstallIn(folder));
+        require<Textures>().decodesAhead = true;
+        player.runTick = [&] {
+            const auto start = Stopwatch::now();
+            runtime().tick();
+            logic.emplace_back(Stopwatch::now() - start);
+            drawAndWait(window);
+            const std::string step = currentStepName();
+            const Millis frame = framesByStep[step.empty() ? "Menus" : step].emplace_back(Stopwatch::now() - start);
+            if (player.isFingerDown()) underAFinger.push_back(frame);
+        };
+        replay::play(wholeWaffle(), player);
+    }
+    for (const auto& [step, frames] : framesByStep) state.counters[step] = percentileOf(frames, 0.99);
+    state.counters["logicMedian"] = percentileOf(logic, 0.5);
+    state.counters["longestUnderAFinger"] = percentileOf(underAFinger, 1);
+}
+
+void playThroughReplay(benchmark::State& state) {
+    Seconds played{};
+    for (auto _ : state) {
+        const ScratchFolder folder;
+        replay::Player player(freshInstallIn(folder));
+        replay::play(wholeWaffle(), player);
+        played += now();
+    }
+    state.counters["timesRealTime"] = benchmark::Counter(played.count(), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(floorFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(playThroughFrames)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(playThroughReplay)->UseRealTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace mellotop

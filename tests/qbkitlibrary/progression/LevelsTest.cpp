@@ -122,6 +122,7 @@ TEST_F(PlayerLevel, ExperienceAccumulatesAtTheTop) {
 
 TEST_F(PlayerLevel, ADamagedRecordStartsAnew) {
     const std::pair<const char*, Json> damages[] = {{"currentLevel", 9e8},
+                                                    {"currentLevel", 9000},
                                                     {"currentExperience", "x"},
                                                     {"experienceForLevel", {{"1", 5}, {"2", 5}}},
                                                     {"experienceForLevel", 3}};

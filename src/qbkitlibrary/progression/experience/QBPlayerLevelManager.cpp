@@ -1,14 +1,32 @@
 #include "qbkitlibrary/progression/experience/QBPlayerLevelManager.hpp"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 
 namespace qb {
+namespace {
+
+/// False for a level so high that the progression overflows on the way, which no player can have reached.
+bool isWithinReach(const PlayerLevelRecord& record, const QBPlayerLevelManagerParams& params) {
+    const auto highest = record.experienceForLevel.rbegin();
+    double size = highest->second - std::next(highest)->second;
+    double threshold = highest->second;
+    for (int level = highest->first + 1; level <= record.currentLevel + 1 && std::isfinite(threshold); ++level) {
+        size = params.experienceProgression.sizeOf(level, size);
+        threshold += size;
+    }
+    return std::isfinite(threshold);
+}
+
+}  // namespace
 
 QBPlayerLevelManager::QBPlayerLevelManager(QBPlayerLevelManagerParams params) : params_(std::move(params)) {
-    if (auto stored = PlayerLevelRecord::fromJson(settings().readObject(params_.key))) {
+    auto stored = PlayerLevelRecord::fromJson(settings().readObject(params_.key));
+    if (stored && isWithinReach(*stored, params_)) {
         record_ = std::move(*stored);
     } else {
         record_ = PlayerLevelRecord::initial(params_);

@@ -11,6 +11,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/desktop/DesktopFolders.hpp"
 #include "engine/desktop/DesktopServices.hpp"
+#include "engine/desktop/FolderLock.hpp"
 #include "engine/desktop/PhotoFolder.hpp"
 #include "engine/desktop/TickPacer.hpp"
 #include "engine/desktop/WindowEvents.hpp"
@@ -86,6 +87,7 @@ std::optional<PixelSize> parseWindowSize(std::string_view text) {
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
     const std::filesystem::path resources = findResources(options.name);
     const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
+    const FolderLock lock(folders.documents);
     GlWindow window({.title = options.title,
                      .icon = resources / "Icon.png",
                      .size = options.size,

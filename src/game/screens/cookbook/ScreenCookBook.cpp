@@ -45,6 +45,7 @@ private:
     Ref<ScrollList> recipeList_;
     Slider teaser_, backButton_;
     Ref<Tutorial> tutorial_;
+    bool isLeaving_ = false;
 };
 
 constexpr Millis bookAnimationTime = 500ms;
@@ -108,6 +109,7 @@ void ScreenCookBook::onExit() {
 }
 
 void ScreenCookBook::animateIn() {
+    isLeaving_ = false;
     transitionTo(book_, {.alpha = 1, .time = bookAnimationTime}, "bookTransition");
     teaser_.slideIn({.time = bookAnimationTime, .easing = Easing::outCubic});
     backButton_.slideIn({.time = bookAnimationTime, .easing = Easing::outCubic});
@@ -120,6 +122,8 @@ void ScreenCookBook::animateOut(std::function<void()> onComplete) {
 }
 
 void ScreenCookBook::goBack() {
+    // Each press would begin the slide anew, and an impatient child would never get out.
+    if (std::exchange(isLeaving_, true)) return;
     qbAudio().playSound(sounds::kSFXButtonOut);
     // The end of the tutorial's fade would bring the book back.
     cancelTransition("tutorialTransition");
@@ -129,6 +133,7 @@ void ScreenCookBook::goBack() {
 void ScreenCookBook::openTutorial() {
     // A second finger may have rested on the button until now.
     if (tutorial_) return;
+    isLeaving_ = false;
     qbAudio().playSound(sounds::kSFXButtonIn);
     animateOut([this] { tutorial_ = emplace<Tutorial>([this] { closeTutorial(); }); });
 }

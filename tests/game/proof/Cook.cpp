@@ -1,6 +1,8 @@
 #include "Cook.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/display/Stage.hpp"
 #include "game/catalogues/IngredientManager.hpp"

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "ProofTest.hpp"
+#include "game/catalogues/IngredientManager.hpp"
 #include "game/catalogues/RecipeManager.hpp"
 #include "replay/VisibleText.hpp"
 
@@ -16,16 +19,19 @@ using WholeBookTest = ProofTest;
 TEST_F(WholeBookTest, EveryRecipeIsDiscoveredByTouchAndNothingPilesUp) {
     replay::Player player(options_);
     Cook cook(player);
-    std::string afterFirstWaffle;
+    // The home screen differs in one thing: once all ingredients are earned, it no longer teases with the next.
+    std::map<bool, std::string> firstSeenByTeaser;
     for (int waffle = 1; waffle <= 54; ++waffle) {
         cook.recipe = Cook::nextDiscovery();
         ASSERT_TRUE(cook.recipe) << "nothing can be discovered after " << waffle - 1 << " recipes";
         cook.makeWaffle();
         ASSERT_TRUE(recipeManager().isRecipeUnlocked(std::string(cook.recipe->name))) << cook.recipe->name;
         ASSERT_TRUE(replay::findVisibleText(fmt::format("{}/54", waffle)));
-        if (waffle == 1) afterFirstWaffle = describeWhatIsAlive();
+
+        const std::string alive = describeWhatIsAlive();
+        const bool hasTeaser = ingredientManager().getNextIngredient().has_value();
+        EXPECT_EQ(alive, firstSeenByTeaser.try_emplace(hasTeaser, alive).first->second) << "after waffle " << waffle;
     }
-    EXPECT_EQ(describeWhatIsAlive(), afterFirstWaffle);
 
     player.restart();
     cook.goHome();

@@ -13,6 +13,7 @@
 #include "qbkitlibrary/old/widget/WidgetV1.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
 #include "qbkitlibrary/social/twitter/QBTwitter.hpp"
+#include "qbkitlibrary/ui/buttons/PushButton.hpp"
 
 namespace qb {
 namespace {
@@ -30,6 +31,7 @@ void defineOld(const std::string& versionedName) {
 }  // namespace
 
 void defineOldModules() {
+    defineCurrent<ClassModule<PushButton>>("widgetLibrary.widget");
     defineOld<old::WidgetV1>("widget-v1");
 
     defineCurrent<QBFB>("QBFB");

@@ -1,11 +1,16 @@
 #include "OldWidgetTest.hpp"
+#include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/old/OldModules.hpp"
+#include "qbkitlibrary/ui/buttons/PushButton.hpp"
 
 namespace qb::old::widget {
 
 TEST_F(OldWidgetTest, TheVersionedNameLoadsTheLibrary) {
     defineOldModules();
     EXPECT_EQ(require<QBRequire>().load<WidgetV1>("qbkitlibrary.widget-v1").get(), &widgets());
+
+    provide<QBRequireConfig>().redirections = {{"widget", "qbkitlibrary.widgetLibrary.widget"}};
+    EXPECT_TRUE(require<QBRequire>().load<ClassModule<PushButton>>("widget"));
 }
 
 TEST_F(OldWidgetTest, OptionsComeFromTheCallerThenTheStyleThenTheDefaults) {

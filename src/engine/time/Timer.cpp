@@ -45,6 +45,7 @@ Timer performWithDelay(const Owner& owner, Millis delay, std::function<void()> c
 void Timer::cancel() const {
     if (const auto timer = pendingTimer(state_)) {
         timer->owner.reset();
+        runtime().timers().noteCancelled();
         if (!timer->isCalling) timer->callback = nullptr;
     }
 }
@@ -92,7 +93,7 @@ void TimerQueue::fire() {
             if (entry.isCurrent()) call(std::move(entry.timer));
         }
     }
-    if (entries_ >= sweepAt_) dropStaleEntries();
+    if (entries_ >= sweepAt_ || 2 * cancelled_ > entries_) dropStaleEntries();
 }
 
 void TimerQueue::call(std::shared_ptr<detail::TimerState> timer) {
@@ -125,6 +126,7 @@ void TimerQueue::dropStaleEntries() {
     }
     std::erase_if(byTick_, [](const auto& tick) { return tick.second.empty(); });
     entries_ -= dropped.size();
+    cancelled_ = 0;
     sweepAt_ = 2 * entries_ + 64;
 }
 

@@ -18,6 +18,8 @@ public:
     void schedule(std::shared_ptr<detail::TimerState> timer, Millis due);
     /// Calls back the timers of this tick, the earliest first and equals in the order of their scheduling.
     void fire();
+    /// Notes that a timer was cancelled, so that its entry goes soon if there are many like it.
+    void noteCancelled() { ++cancelled_; }
     /// How many timers are running or paused.
     std::size_t count() const;
 
@@ -35,6 +37,7 @@ private:
 
     std::map<std::int64_t, std::vector<Entry>> byTick_;
     std::size_t entries_ = 0;
+    std::size_t cancelled_ = 0;  // Since the last sweep.
     std::size_t sweepAt_ = 0;
 };
 

@@ -50,6 +50,7 @@ public:
     void onCreate() override;
     void onEnter() override;
     void onWillExit() override;
+    void onDestroy() override;
 
 private:
     void addPreview(const Bounds& area);
@@ -59,6 +60,7 @@ private:
     void share();
     void mail();
     void goBack();
+    void releaseSubject();
     void showPopup(const std::string& message);
 
     Weak<Group> imageGroup_;
@@ -110,6 +112,15 @@ void ScreenPhoto::onWillExit() {
     ads().ignorePendingInterstitial();
 }
 
+void ScreenPhoto::onDestroy() {
+    // A second finger may have opened the recipe book in this overlay's place.
+    if (!isClosing_) releaseSubject();
+}
+
+void ScreenPhoto::releaseSubject() {
+    if (auto* subject = dynamic_cast<PhotoSubject*>(imageGroup_.get())) subject->onExitPhotoScreen();
+}
+
 void ScreenPhoto::save() {
     showPopup(photo_ && native().saveToPhotoLibrary(*photo_) ? "Photo Saved!!!" : "Could not save the photo.");
 }
@@ -131,7 +142,7 @@ void ScreenPhoto::goBack() {
     if (std::exchange(isClosing_, true)) return;
     qbAudio().playSound(sounds::kSFXButtonOut);
     QBTouchLocker::lockLocalTouch(*this);
-    if (auto* subject = dynamic_cast<PhotoSubject*>(imageGroup_.get())) subject->onExitPhotoScreen();
+    releaseSubject();
     scenes().hideOverlay({.crossFade = 300ms});
 }
 

@@ -39,6 +39,8 @@ void tell(int pipe, char news) { expect(::write(pipe, &news, 1) == 1, "the test 
         tell(pipe, static_cast<char>(std::ranges::find(book, cook.recipe->name, &Recipe::name) - book.begin()));
         cook.makeWaffle();
     }
+    // The book is full, and the test must not wait for a reveal that never comes.
+    tell(pipe, aboutToReveal);
     for (;;) ::pause();
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

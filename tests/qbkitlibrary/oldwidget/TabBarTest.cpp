@@ -27,10 +27,13 @@ TEST_F(OldWidgetTest, APressSelectsOneTabAndGoesNoFurther) {
 
     bar->pressButton(1, false);
     EXPECT_TRUE(bar->buttons()[0]->selected());
+    bar->buttons()[1]->onSelection();
+    EXPECT_FALSE(bar->buttons()[0]->selected());
+    EXPECT_TRUE(bar->buttons()[1]->selected());
     bar->pressButton(3);
     EXPECT_FALSE(bar->buttons()[0]->selected());
     EXPECT_TRUE(printed("Specified tab button '3' does not exist."));
-    EXPECT_EQ(pressed, "22");
+    EXPECT_EQ(pressed, "222");
 }
 
 }  // namespace qb::old::widget

@@ -43,6 +43,12 @@ void Tab::setSelected(bool selected) {
     if (label_) label_->setFillColor(selected ? Color::gray(1) : labelColor_);
 }
 
+void Tab::onSelection() {
+    if (auto* bar = dynamic_cast<TabBar*>(parent())) bar->deselectAll();
+    setSelected(true);
+    if (const auto press = onPress) press(*this);
+}
+
 TabBar::TabBar(const TabBarOptions& options) : Widget(options.id, {options.left, options.top}) {
     const Size size{options.look.width.value_or(contentSize.width), options.look.height.value_or(50)};
     addBackground(options, size);
@@ -60,8 +66,8 @@ void TabBar::pressButton(int index, bool invokeListener) {
         return print("WARNING: Specified tab button '{}' does not exist.", index);
 
     Tab& tab = *tabs_[static_cast<std::size_t>(index - 1)];
+    if (invokeListener) return tab.onSelection();
     tab.setSelected(true);
-    if (const auto onPress = tab.onPress; onPress && invokeListener) onPress(tab);
 }
 
 void TabBar::addBackground(const TabBarOptions& options, Size size) {
@@ -90,8 +96,8 @@ void TabBar::addTabs(const TabBarOptions& options, Size size) {
         const Point corner{(size.width - count * area.width) / 2 + number * area.width, margin / 2};
         const auto tab = tabs_.emplace_back(emplace<Tab>(button, ++number, area));
         tab->setPosition(corner);
-        tab->addEventListener<TouchEvent>(*this, [this, number](const TouchEvent& touch) {
-            if (touch.phase == TouchPhase::began) pressButton(number);
+        tab->addEventListener<TouchEvent>(*this, [&selected = *tab](const TouchEvent& touch) {
+            if (touch.phase == TouchPhase::began) selected.onSelection();
             return true;
         });
     }

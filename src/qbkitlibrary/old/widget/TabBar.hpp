@@ -47,6 +47,8 @@ public:
     bool selected() const { return selected_; }
     /// Changes this tab's look and no other's.
     void setSelected(bool selected);
+    /// What a touch on the tab does: the tab becomes its bar's only selected one, and hears of it.
+    void onSelection();
 
 private:
     Color labelColor_;

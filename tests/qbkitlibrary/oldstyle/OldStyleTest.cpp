@@ -173,6 +173,8 @@ TEST_F(OldStyleTest, OnlyTheCurrentStateOfAStateButtonTakesTouches) {
     }
     const auto button = factory().newStateButton({.states = states, .initialState = "b", .x = 100, .y = 100});
     EXPECT_THAT(button, covers(50, 80, 150, 120));
+    EXPECT_EQ(button->currentStateIndex(), 2);
+    EXPECT_EQ(button->currentState(), StateId(std::string("b")));
     for (int press = 0; press < 2; ++press) {
         tap(*button);
         button->goToNextState();
@@ -189,6 +191,8 @@ TEST_F(OldStyleTest, OnlyTheCurrentStateOfAStateButtonTakesTouches) {
     const auto empty = factory().newStateButton();
     empty->goToNextState();
     EXPECT_FALSE(empty->currentStateButton());
+    EXPECT_EQ(empty->currentStateIndex(), 0);
+    EXPECT_EQ(empty->currentState(), std::nullopt);
 }
 
 TEST_F(OldStyleTest, AScrollViewLooksAsItsStyleSaysAndTakesTheCallersOtherOptions) {

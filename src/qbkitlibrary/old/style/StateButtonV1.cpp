@@ -5,6 +5,7 @@ namespace qb::old {
 void StateButtonV1::addState(const std::optional<StateId>& key, Ref<widget::Button> button) {
     button->isVisible = buttons_.empty();
     buttons_.push_back(add(std::move(button)));
+    keys_.push_back(key);
     if (key) positions_[*key] = numStates();
     positions_[numStates()] = numStates();
 }
@@ -15,6 +16,10 @@ void StateButtonV1::setState(const StateId& indexOrState) {
     currentStateButton()->isVisible = false;
     current_ = position;
     currentStateButton()->isVisible = true;
+}
+
+std::optional<StateId> StateButtonV1::currentState() const {
+    return keys_.empty() ? std::nullopt : keys_[static_cast<std::size_t>(current_ - 1)];
 }
 
 Ref<widget::Button> StateButtonV1::getButtonForState(const StateId& indexOrState) const {

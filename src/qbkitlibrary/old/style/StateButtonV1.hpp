@@ -22,6 +22,11 @@ public:
     /// Shows the previous state, the last before the first.
     void goToPreviousState() { setState(current_ == 1 ? numStates() : current_ - 1); }
 
+    /// Counted from 1; 0 while there are no states.
+    int currentStateIndex() const { return buttons_.empty() ? 0 : current_; }
+    /// The key of the state that shows, if it was given one.
+    std::optional<StateId> currentState() const;
+
     /// The push button of a state, shown or not; null when there is no such state.
     Ref<widget::Button> getButtonForState(const StateId& indexOrState) const;
     Ref<widget::Button> currentStateButton() const { return getButtonForState(current_); }
@@ -34,6 +39,7 @@ private:
     int positionOfState(const StateId& indexOrState) const;
 
     std::vector<Ref<widget::Button>> buttons_;
+    std::vector<std::optional<StateId>> keys_;
     std::map<StateId, int> positions_;
     int current_ = 1;
 };

@@ -37,6 +37,10 @@ TEST_F(OldTableViewTest, OnlyRowsNearTheViewHaveViews) {
     fill(100);
     EXPECT_EQ(table->virtualContentHeight(), 5700);
     EXPECT_EQ(viewCount(), 11);
+    const TableRow& lastNear = *table->rows()[10];
+    EXPECT_TRUE(lastNear.isRendered);
+    EXPECT_FALSE(table->rows()[11]->isRendered);
+    EXPECT_EQ((Bounds{0, lastNear.top, lastNear.width, lastNear.bottom}), (Bounds{0, 570, 320, 626}));
 
     table->scrollToY(-2850, 200ms);
     advance(300ms);

@@ -44,10 +44,14 @@ struct RowOptions {
 };
 
 struct TableRow : RowOptions {
-    int index = 0;          ///< From 1; 0 once the row is deleted.
-    double topOffset = 0;   ///< From the content's y.
-    Ref<RowView> view;      ///< Only while the row lies in or near the view.
-    bool reRender = false;  ///< Has the view made anew at the next render pass.
+    int index = 0;         ///< From 1; 0 once the row is deleted.
+    double width = 0;      ///< The table's.
+    double topOffset = 0;  ///< From the content's y.
+    double top = 0;        ///< Where the row lay in the view at the last render pass.
+    double bottom = 0;
+    bool isRendered = false;  ///< The row lay in or near the view at the last render pass.
+    Ref<RowView> view;        ///< Only while the row lies in or near the view.
+    bool reRender = false;    ///< Has the view made anew at the next render pass.
     bool isTouched = false;
 };
 

@@ -14,7 +14,8 @@ TableView::TableView(const TableViewOptions& options)
 
 void TableView::insertRow(const RowOptions& options) {
     if (options.height >= renderThresh_) renderThresh_ = options.height + 10;
-    rows_.push_back(std::make_shared<TableRow>(TableRow{options}));
+    const auto& row = rows_.emplace_back(std::make_shared<TableRow>(TableRow{options}));
+    row->width = viewSize().width;
     updateRowData();
     if (!options.skipRender) renderVisibleRows();
 }
@@ -71,6 +72,11 @@ Ref<TableRow> TableView::rowAt(int index) const {
 
 void TableView::discard(TableRow& row) {
     row.index = 0;
+    dropView(row);
+}
+
+void TableView::dropView(TableRow& row) {
+    row.isRendered = false;
     removeAndReset(row.view);
 }
 
@@ -92,7 +98,7 @@ void TableView::moveTo(double toY, Millis time) {
     }
     cancelMove();
     content().y = toY;
-    for (const auto& row : rows_) removeAndReset(row->view);
+    for (const auto& row : rows_) dropView(*row);
     renderVisibleRows();
 }
 
@@ -112,7 +118,10 @@ void TableView::renderVisibleRows() {
 
 void TableView::renderRow(TableRow& row, double top) {
     const double bottom = top + row.height;
-    if (bottom <= -renderThresh_ || top >= viewSize().height + renderThresh_) return removeAndReset(row.view);
+    row.top = top;
+    row.bottom = bottom;
+    if (bottom <= -renderThresh_ || top >= viewSize().height + renderThresh_) return dropView(row);
+    row.isRendered = true;
 
     if (std::exchange(row.reRender, false) || !row.view) buildView(row, row.view, virtualGroup(), top);
     if (!row.view) return;
@@ -138,14 +147,13 @@ void TableView::pushHeaderUp() {
 }
 
 void TableView::buildView(TableRow& row, Ref<RowView>& view, Group& layer, double top) {
-    const double rowWidth = viewSize().width;
     removeAndReset(view);
     view = layer.emplace<RowView>();
     view->y = top;
-    view->background = view->emplace<Rect>(Bounds{0, 0, rowWidth, row.height});
+    view->background = view->emplace<Rect>(Bounds{0, 0, row.width, row.height});
     view->background->setFillColor(row.rowColor);
     if (!noLines_) {
-        view->line = view->emplace<Line>(std::vector<Point>{{0, row.height}, {rowWidth, row.height}});
+        view->line = view->emplace<Line>(std::vector<Point>{{0, row.height}, {row.width, row.height}});
         view->line->strokeColor = row.lineColor;
     }
     if (const auto onRender = row.onRender) onRender({*this, row, *view});

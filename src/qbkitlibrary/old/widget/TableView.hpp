@@ -55,6 +55,7 @@ private:
 
     Ref<TableRow> rowAt(int index) const;
     void discard(TableRow& row);
+    void dropView(TableRow& row);
     void updateRowData();
     void moveTo(double toY, Millis time);
     void renderVisibleRows();

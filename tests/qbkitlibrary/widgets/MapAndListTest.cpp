@@ -202,6 +202,17 @@ TEST_F(LegacyListTest, ATapMayStrayNineAndOnlyALongPressHighlights) {
     EXPECT_THAT(highlighted(*list), IsEmpty());
 }
 
+TEST_F(LegacyListTest, ATouchThatIsTakenAwayIsNoTap) {
+    const auto list = QBTableView::newList(numbered(30));
+    touchDown({100, 50});
+    touch(TouchPhase::cancelled, {100, 50});
+    touchDown({100, 110});
+    runtime().suspend();
+    runtime().resume();
+    tap({100, 170});
+    EXPECT_THAT(log, ElementsAre("3"));
+}
+
 TEST_F(LegacyListTest, ASelectionStaysWithItsItemThroughRecycling) {
     const auto list = QBTableView::newList(numbered(100));
     list->enableSelected();

@@ -212,7 +212,11 @@ TEST_F(GestureTest, ClassifiesOneFinger) {
             << move.x << ", " << move.y;
     }
     drag({10, 10}, {100, 10});
+    touchDown({160, 240});
+    touch(TouchPhase::cancelled, {160, 240});
     EXPECT_THAT(heard, IsEmpty());
+    tap({160, 240});
+    EXPECT_THAT(heard, ElementsAre(Heard(kGestureTap, 1)));
 }
 
 TEST_F(GestureTest, TwoFingersMustAgree) {

@@ -67,8 +67,8 @@ bool LegacyListItem::newListItemHandler(const TouchEvent& event) {
 
 bool LegacyListItem::finishTouch(const TouchEvent& event) {
     heldTouch_.reset();
-    // A suspension cancels the touch under a finger that is still down.
-    const bool isTap = !runtime().isSuspended() && contentBounds().contains(event.position()) &&
+    // A touch is cancelled when it is taken away, by a suspension for one: nobody has tapped then.
+    const bool isTap = event.phase == TouchPhase::ended && contentBounds().contains(event.position()) &&
                        std::abs(event.y - event.yStart) < rowTapReach;
     if (isTap && selection_->id) showHighlight();
     const bool isHandled = !isTap || !params_.onRelease || params_.onRelease(event, LegacyListEntry(entry_));

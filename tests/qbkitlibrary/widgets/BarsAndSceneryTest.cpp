@@ -135,6 +135,16 @@ TEST_F(LoadingBarTest, CompletesOnceWhenItsSlowestFillHasArrived) {
     EXPECT_EQ(bar->fillImages()[2].image->alpha, 0.5);
 }
 
+TEST_F(LoadingBarTest, ALaterChangeTakesThePlaceOfOneUnderWay) {
+    const auto bar = make<QBLoadingBar>(LoadingBarParams{.fillImages = {{block(100, 10), 0.1}}});
+    bar->setValue(100, true, logs("full"));
+    advance(100ms);
+    bar->setValue(20);
+    advance(1s);
+    EXPECT_EQ(bar->fillImages()[0].image->x, -80);
+    EXPECT_THAT(log, IsEmpty());
+}
+
 using LevelIndicatorTest = WidgetTest;
 
 TEST_F(LevelIndicatorTest, SpreadsItsMarkersAndFillsThemFromTheFirst) {
@@ -178,6 +188,19 @@ TEST_F(PowerBarTest, SweepsItsLegsAndEndsAtAChosenValue) {
     advance(1200ms);
     bar->start(bar->animationTimes);
     EXPECT_THAT(log, ElementsAre("start 0", "stop 40", "stop 40", "start 40"));
+}
+
+TEST_F(PowerBarTest, ANewSweepTakesThePlaceOfOneUnderWay) {
+    const auto bar = newBar();
+    bar->start();
+    advance(1s);
+    bar->start();
+    advance(700ms);
+    EXPECT_NEAR(bar->getValue(), 37.5, 2);
+    bar->startWithValue(75);
+    advance(1s);
+    EXPECT_NEAR(bar->getValue(), 75, 1e-6);
+    EXPECT_THAT(log, ElementsAre("start 0", "start 75", testing::StartsWith("start 3"), "stop 75"));
 }
 
 TEST_F(PowerBarTest, ComesToAnEndWithoutLengthOrSpeed) {

@@ -83,14 +83,23 @@ void QBLoadingBar::setValue(double value, bool animated, Handler<> onComplete) {
 }
 
 void QBLoadingBar::setPercent(double percent, bool animated, Handler<> onComplete) {
+    // Two changes at once would pull the fills both ways, and the one to end last would win.
+    stop();
     percent_ = percent;
-    const Handler<> countDown = [left = std::make_shared<std::size_t>(fillImages_.size()), onComplete] {
-        if (--*left == 0) onComplete();
+    const auto left = std::make_shared<std::size_t>(fillImages_.size());
+    // A caller's own animation cannot be cancelled, and may report back long after its change was given up.
+    const Handler<> countDown = [self = Weak(this), count = changeCount_, left, onComplete] {
+        if (self && self->changeCount_ == count && --*left == 0) onComplete();
     };
     for (const LoadingBarFill& fill : fillImages_) {
         const LoadingBarFunction bring = fillFunctionFor(fill.animation);
         bring ? bring(*this, fill, percent, animated, countDown) : countDown();
     }
+}
+
+void QBLoadingBar::stop() {
+    ++changeCount_;
+    AnimatedWidget::stop();
 }
 
 void QBLoadingBar::addFills(const LoadingBarParams& params) {

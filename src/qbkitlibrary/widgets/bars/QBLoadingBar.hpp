@@ -82,9 +82,11 @@ public:
     /// Shows a value: one short of the range as empty, one past it as more than full. An empty range shows empty at
     /// once and never calls back.
     void setValue(double value, bool animated = false, Handler<> onComplete = {});
-    /// Brings every fill to a fraction, 1 being full, and calls back when the last has arrived. A change under way
-    /// runs on: `stop` it first.
+    /// Brings every fill to a fraction, 1 being full, and calls back when the last has arrived. It takes the place of
+    /// a change under way, which never completes.
     void setPercent(double percent, bool animated = false, Handler<> onComplete = {});
+    /// Leaves every fill where it stands; the change under way never completes.
+    void stop() override;
 
     double value() const { return value_; }
     double percent() const { return percent_; }
@@ -105,6 +107,7 @@ private:
     std::vector<LoadingBarFill> fillImages_;
     double value_ = 0;
     double percent_ = 0;
+    int changeCount_ = 0;
 };
 
 }  // namespace qb

@@ -15,6 +15,9 @@ RememberedTimes loadTimesFile(QBTimeManager&) {
 }
 
 void saveTimesFile(QBTimeManager&, const RememberedTimes& times) {
+    // Times worked out without the stored ones may be earlier, and would let the same hours be reported twice.
+    Json stored;
+    if (tableToDisk().readInto({kTimesFile}, stored) == ReadStatus::blocked) return;
     Json table = Json::object();
     if (times.kLatestTimeEver) table["kLatestTimeEver"] = secondsOf(*times.kLatestTimeEver);
     if (times.kTimeTravelLastFixed) table["kTimeTravelLastFixed"] = secondsOf(*times.kTimeTravelLastFixed);

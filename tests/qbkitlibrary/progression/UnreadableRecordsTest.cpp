@@ -5,7 +5,11 @@
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/progression/QBGameLevelsManager.hpp"
 #include "qbkitlibrary/progression/QBHighScoresManager.hpp"
+#include "qbkitlibrary/progression/QBTimeManager.hpp"
 #include "qbkitlibrary/progression/achievements/QBAchievementsManager.hpp"
+#include "qbkitlibrary/progression/experience/QBExperienceManager.hpp"
+#include "qbkitlibrary/progression/experience/QBPlayerLevelManager.hpp"
+#include "qbkitlibrary/progression/experience/QBProgressionsModule.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
 namespace qb {
@@ -19,8 +23,9 @@ protected:
         if (!std::exchange(startsUnreadable_, false)) return;
         files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
             const auto name = path.filename();
-            return operation == FileOperation::read && (name == "record.json" || name == "QBSettingsFile.json") ? EIO
-                                                                                                                : 0;
+            const bool isRecord =
+                name == "record.json" || name == "QBSettingsFile.json" || name == "QBTimeManager.json";
+            return operation == FileOperation::read && isRecord ? EIO : 0;
         };
     }
 
@@ -97,6 +102,51 @@ TEST_F(UnreadableRecords, ALevelThatWasUnlockedStaysSo) {
         EXPECT_FALSE(again.getLevelForName("b")->locked);
         EXPECT_FALSE(again.getLevelForName("c")->locked);
     }
+}
+
+TEST_F(UnreadableRecords, ExperienceGainedMeanwhileReplacesOnlyLessProgress) {
+    const auto params = [](std::string id) {
+        return QBExperienceManagerParams{std::move(id), QBExperienceManagerFilePersistent, 1, 9,
+                                         QBProgressionsModule::linear(100)};
+    };
+    restartOnFiles();
+    for (const char* id : {"behind", "ahead"}) QBExperienceManager(params(id)).increaseExperience(450);
+    QBPlayerLevelManager().increaseExperience(4000);
+
+    restartUnreadable();
+    QBExperienceManager(params("behind")).increaseExperience(50);
+    QBExperienceManager(params("ahead")).increaseExperience(1000);
+    QBPlayerLevelManager().increaseExperience(100);
+    makeReadable();
+
+    restart();
+    EXPECT_EQ(QBExperienceManager(params("behind")).getAccumulatedExperience(), 450);
+    EXPECT_EQ(QBExperienceManager(params("ahead")).getAccumulatedExperience(), 1000);
+    EXPECT_EQ(QBPlayerLevelManager().getCurrentExperience(), 4000);
+}
+
+TEST_F(UnreadableRecords, ATimeThatCouldNotBeComparedIsNotRemembered) {
+    int travels = 0;
+    const auto start = [&] {
+        provide<QBTimeManager>(QBTimeManagerParams{.onTimeTravel = [&](QBTimeManager&) {
+            ++travels;
+        }}).gameObject_start();
+        tick();
+    };
+    restartOnFiles();
+    start();
+    runtime().suspend();
+
+    wallTime -= 3600s;
+    restartUnreadable();
+    start();
+    runtime().suspend();
+    makeReadable();
+
+    wallTime += 100s;
+    restart();
+    start();
+    EXPECT_EQ(travels, 1);
 }
 
 }  // namespace

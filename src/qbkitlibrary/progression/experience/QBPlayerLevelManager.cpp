@@ -22,6 +22,10 @@ bool isWithinReach(const PlayerLevelRecord& record, const QBPlayerLevelManagerPa
     return std::isfinite(threshold);
 }
 
+std::pair<int, double> progressOf(const PlayerLevelRecord& record) {
+    return {record.currentLevel, record.currentExperience};
+}
+
 }  // namespace
 
 QBPlayerLevelManager::QBPlayerLevelManager(QBPlayerLevelManagerParams params) : params_(std::move(params)) {
@@ -31,7 +35,8 @@ QBPlayerLevelManager::QBPlayerLevelManager(QBPlayerLevelManagerParams params) : 
     } else {
         record_ = PlayerLevelRecord::initial(params_);
         // While the settings cannot be read, this record would later replace the player's real one.
-        if (!settings().isProvisional()) save();
+        startsFromGuess_ = settings().isProvisional();
+        if (!startsFromGuess_) save();
     }
 }
 
@@ -103,6 +108,14 @@ double QBPlayerLevelManager::stepUpTo(int level) {
     return start + size;
 }
 
-void QBPlayerLevelManager::save() const { settings().write(params_.key, record_.toJson(params_)); }
+void QBPlayerLevelManager::save() const {
+    const engine::Json record = record_.toJson(params_);
+    if (!startsFromGuess_) return settings().write(params_.key, record);
+    // The stored record, once it can be read, may show more progress than this run, which began without it.
+    settings().update(params_.key, [record, reached = progressOf(record_)](engine::Json& stored) {
+        const auto kept = PlayerLevelRecord::fromJson(stored);
+        if (!kept || progressOf(*kept) <= reached) stored = record;
+    });
+}
 
 }  // namespace qb

@@ -65,6 +65,7 @@ private:
 
     QBPlayerLevelManagerParams params_;
     PlayerLevelRecord record_;
+    bool startsFromGuess_ = false;  // The settings could not be read at the start, and the record was made up.
 };
 
 }  // namespace qb

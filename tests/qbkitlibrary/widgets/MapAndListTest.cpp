@@ -54,6 +54,20 @@ TEST_F(MapScrollTest, ADragPansToTheEdgesAndTheSlidersFollowThenFade) {
     EXPECT_EQ(view->barGroup().alpha, 1);
 }
 
+TEST_F(MapScrollTest, ArrowsRideOnTheSlidersAndHideWithThem) {
+    build({.customBarParams = {.customArrow = MapBarImage{.file = "Icon.png", .width = 8, .height = 4}}});
+    const MapScrollBars& bars = view->barGroup();
+    EXPECT_EQ(bars.arrow(Axis::horizontal)->rotation, 90);
+    drag(middle, middle + Point{100, -50}, 20);
+    view->zoom(1.5);
+    tick();
+    for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
+        EXPECT_EQ(bars.arrow(axis)->position(), slider(axis).position());
+    }
+    view->hideBars();
+    EXPECT_FALSE(bars.arrow(Axis::vertical)->isVisible);
+}
+
 TEST_F(MapScrollTest, AFlickGlidesOnUntilItIsSlowOrTouched) {
     build();
     drag(middle, middle + Point{60, 0}, 5);

@@ -121,6 +121,16 @@ TEST_F(TextInputTest, ACallerThatTakesOverOpensTheFieldItself) {
     EXPECT_THAT(log, ElementsAre("submit "));
 }
 
+TEST_F(TextInputTest, OnWindowsPhoneOnlyTheCallerOpensTheField) {
+    restartOn("winphone");
+    const auto field = startField(fieldParams());
+    tap(place);
+    EXPECT_FALSE(field->isEditing() || field->nativeTextField());
+    field->addEditableTextField();
+    pressKey("enter");
+    EXPECT_THAT(log, ElementsAre("submit "));
+}
+
 TEST_F(TextInputTest, AHighlightedFieldIsEditedAtTheTopAndComesBack) {
     const auto field = startHighlighted();
     Group* form = field->parent();

@@ -77,6 +77,9 @@ struct LoadingBarFill {
 /// A bar that shows a value within a range by sliding or scaling its fills.
 class QBLoadingBar : public AnimatedWidget {
 public:
+    static constexpr const char* animationMove = kLoadingBarAnimationMove;
+    static constexpr const char* animationScale = kLoadingBarAnimationScale;
+
     explicit QBLoadingBar(const LoadingBarParams& params);
 
     /// Shows a value: one short of the range as empty, one past it as more than full. An empty range shows empty at

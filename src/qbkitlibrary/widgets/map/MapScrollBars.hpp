@@ -47,7 +47,11 @@ public:
     bool barsVisible() const { return tracks_.front().slider->isVisible; }
 
     /// The horizontal one lies at the bottom, the vertical one at the side.
-    Rect& slider(Axis axis) const { return *tracks_[axis == Axis::horizontal ? 0 : 1].slider; }
+    Rect& slider(Axis axis) const { return *track(axis).slider; }
+    /// What the slider runs along; it shows only when it is a picture.
+    DisplayObject& bar(Axis axis) const { return *track(axis).bar; }
+    /// The picture that rides on the slider, or null.
+    DisplayObject* arrow(Axis axis) const { return track(axis).arrow.get(); }
 
 private:
     struct Track {
@@ -56,6 +60,8 @@ private:
         Ref<Rect> slider;
         Ref<DisplayObject> arrow;
     };
+
+    const Track& track(Axis axis) const { return tracks_[axis == Axis::horizontal ? 0 : 1]; }
 
     Ref<DisplayObject> addBar(Axis axis, const MapBarParams& params);
     void showSliders(bool areShown);

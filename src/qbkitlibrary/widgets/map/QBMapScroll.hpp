@@ -53,6 +53,7 @@ public:
     double getMaxZoomOut() const;
     /// Allows or forbids the pinch.
     void canZoom(bool enabled) { zoomEnabled_ = enabled; }
+    bool zoomEnabled() const { return zoomEnabled_; }
 
     /// Whether fingers on the map move it; they do at first.
     bool mapControl() const { return mapControl_ && !focusMove_; }

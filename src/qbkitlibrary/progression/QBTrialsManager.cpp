@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "qbkitlibrary/storage/QBCredits.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
 
 namespace qb {
 namespace {
@@ -23,6 +24,8 @@ void QBTrialsManager::check(Save when) const {
     if (isAtRest()) period_.restart(Save::later);
     if (const double periods = period_.takeWholePeriods(params_.updateTime, Save::later); periods > 0) {
         update(periods, when);
+        // A run that ended before the settings' next save would count these periods again.
+        if (when == Save::now) settings().save();
     }
 }
 

@@ -83,6 +83,15 @@ TEST_F(Trials, RefillByWholePeriodsAcrossASuspendAndARestart) {
     EXPECT_EQ(checked(), 50);
 }
 
+TEST_F(Trials, PeriodsThatWereCountedAreNotCountedAgainAfterAKill) {
+    trials.init();
+    wallTime += 25s;
+    EXPECT_EQ(checked(), 2);
+    kill();
+    restart();
+    EXPECT_EQ(checked(), 2);
+}
+
 TEST_F(Trials, TimeSpentAtABoundEarnsNothing) {
     trials.addCurrentTrials(50);
     trials.init();

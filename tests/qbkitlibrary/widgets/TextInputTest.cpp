@@ -3,6 +3,7 @@
 #include "qbkitlibrary/widgets/text/QBTextBox.hpp"
 #include "qbkitlibrary/widgets/text/QBTextFieldHighlighted.hpp"
 #include "support/engine/FakeNative.hpp"
+#include "support/engine/Pixels.hpp"
 
 namespace qb {
 namespace {
@@ -119,6 +120,19 @@ TEST_F(TextInputTest, ACallerThatTakesOverOpensTheFieldItself) {
     field->addEditableTextField();
     tap({5, 5});
     EXPECT_THAT(log, ElementsAre("submit "));
+}
+
+TEST_F(TextInputTest, AMaskClipsTheTextButNotTheBackground) {
+    constexpr Color red{1, 0, 0};
+    constexpr Color blue{0, 0, 1};
+    writeResource("half.png", pngOf({100, 40}, [](int x, int) { return x < 50 ? Color{1, 1, 1} : Color{0, 0, 0}; }));
+    QBTextFieldParams params = fieldParams({.color = red, .backgroundColor = red, .text = "WWWWWWWWWW"});
+    params.backgroundImageParams = block(100, 30, blue);
+    params.maskParams = TextFieldMask{.path = "half.png"};
+    startField(params);
+    const Bitmap picture = screenshot();
+    EXPECT_THAT(colorAt(picture, place + Point{-10, -4}), isColor(red));
+    EXPECT_THAT(colorAt(picture, place + Point{10, -4}), isColor(blue));
 }
 
 TEST_F(TextInputTest, OnWindowsPhoneOnlyTheCallerOpensTheField) {

@@ -1,5 +1,6 @@
 #include "game/kitchen/Game.hpp"
 
+#include "engine/display/shapes/Rect.hpp"
 #include "engine/scenes/SceneManager.hpp"
 #include "game/config/QBAudioConfig.hpp"
 #include "game/kitchen/EndGameButtons.hpp"
@@ -14,6 +15,30 @@
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
 
 namespace mellotop {
+namespace {
+
+/// The colour of the plain upper part of the wall's picture.
+constexpr auto wallPaint = Color::hex(0xdcf6ef);
+
+/// The tiled wall above the floor. Where a tall screen shows more than its picture, the wall's plain paint goes on up
+/// to the top, so that no floor shows above it.
+Ref<Group> newWall() {
+    const auto wall = newGroup();
+    wall->setPosition(screen().center() - Point{0, 208});
+    const auto tiles = wall->add(QBStyle::newBackground({.style = "gameWallTiles"}));
+    const double pictureTop = -tiles->height() / 2;
+    const double screenTop = screen().screenTop - wall->y;
+    if (screenTop < pictureTop) {
+        // Reaching a point into the picture leaves no seam.
+        const Bounds above{-tiles->width() / 2, screenTop, tiles->width() / 2, pictureTop + 1};
+        const auto paint = wall->emplace<Rect>(above);
+        paint->setFillColor(wallPaint);
+        paint->toBack();
+    }
+    return wall;
+}
+
+}  // namespace
 
 Game::Game() : GameObject(GameConstants::kGameObjectNotifications), machine_(stateTable()) {
     addRoom();
@@ -43,8 +68,7 @@ void Game::addRoom() {
     const auto backgroundLayer = emplace<Group>();
     floorBackground_ = backgroundLayer->add(QBStyle::newBackground({.style = "gameFloorTiles"}));
     floorBackground_->setPosition(screen().center());
-    wallBackground_ = backgroundLayer->add(QBStyle::newBackground({.style = "gameWallTiles"}));
-    wallBackground_->setPosition(screen().center() - Point{0, 208});
+    wallBackground_ = backgroundLayer->add(newWall());
 }
 
 void Game::showRoom(bool isShown) { floorBackground_->isVisible = wallBackground_->isVisible = isShown; }

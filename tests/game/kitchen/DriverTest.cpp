@@ -4,7 +4,9 @@
 #include "game/config/SettingsKeys.hpp"
 #include "game/kitchen/mixing/Recipient.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
+#include "support/engine/Pixels.hpp"
 #include "support/qbkitlibrary/FakeTracker.hpp"
 
 namespace mellotop {
@@ -45,6 +47,19 @@ TEST_F(DriverTest, PlayOpensTheKitchenAndTheRoadNamesItsScreens) {
     EXPECT_THAT(takeScreenNames(),
                 ElementsAre("AddDoughIngredientsStep", "MixDoughStep", "ChooseDoughFlavourStep", "MixDoughFlavourStep",
                             "ChooseMoldStep", "OilMoldStep", "PourDoughStep", "BakingStep"));
+}
+
+TEST_F(DriverTest, TheWallReachesTheTopOfEveryScreen) {
+    constexpr auto wallPaint = Color::hex(0xdcf6ef);  // The plain upper part of the wall's picture.
+    for (const Size pixels : {Size{360, 780}, Size{320, 640}}) {
+        options.screenPixels = pixels;
+        restart();
+        enterStep(1);
+        const Bitmap kitchen = screenshot();
+        for (const double x : {screen().screenLeft + 5, screen().screenRight - 5}) {
+            EXPECT_THAT(colorAt(kitchen, {x, screen().screenTop + 2}), isColor(wallPaint)) << pixels.height;
+        }
+    }
 }
 
 TEST_F(DriverTest, BackLeadsOneStepBackAndOnlyWhereItsButtonShows) {

@@ -116,10 +116,17 @@ TEST_F(PickersTest, EveryPanReplacesTheLastOnTheSameSpot) {
     enterStep(5);
     EXPECT_TRUE(findFrame("bt_forward_notpressed"));
     EXPECT_FALSE(findFrame("arrowright") || findFrame("locker"));
+    // Each family of pans shares a sheet, and with it the grill.
+    using enum MoldShape;
+    const std::map<MoldShape, std::string> grills{
+        {kSquare, "mold_bottom1"}, {kFlower, "mold_bottom1"},  {kStar, "mold_bottom1"},      {kRound, "mold_bottom2"},
+        {kHeart, "mold_bottom2"},  {kHexagon, "mold_bottom2"}, {kRectangle, "mold_bottom3"},
+    };
     for (const MoldShape shape : MoldManager::getMoldsOrder()) {
         tapFrame("bt_" + moldNameKey(shape) + "mold_notpressed");
         EXPECT_EQ(game().mold().shape(), shape);
         EXPECT_EQ(game().mold().numChildren(), 4);
+        EXPECT_TRUE(findFrame(grills.at(shape))) << moldNameKey(shape);
         EXPECT_EQ(placeOf("mold_" + moldNameKey(shape)), (Point{160, 338}));
     }
     tapFrame("bt_forward_notpressed");

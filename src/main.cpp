@@ -24,6 +24,8 @@ void describeOptions(CLI::App& program, engine::DesktopOptions& options) {
         .add_option_function<std::string>("--data-dir", setDataDir, "Keep progress, temporary files and photos here")
         ->type_name("DIR");
     program.add_flag("--simulator", options.simulator, "Run as the simulator, which keeps progress in plain files");
+    program.add_flag("--first-picture", options.quitsAfterFirstPicture,
+                     "Quit once the first picture is shown, saying so (to time a launch)");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/desktop/Desktop.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -58,7 +59,9 @@ std::filesystem::path albumNamed(const std::string& title) {
     return pictures.empty() ? pictures : pictures / title;
 }
 
-void runLoop(GlWindow& window) {
+}  // namespace
+
+void runWindowLoop(GlWindow& window, bool untilFirstPicture) {
     using Clock = TickPacer::Clock;
     WindowEvents events(window);
     TickPacer pacer(Clock::now());
@@ -69,12 +72,13 @@ void runLoop(GlWindow& window) {
             continue;
         }
         for (int due = pacer.takeDue(Clock::now()); due > 0; --due) runtime().tick();
-        if (require<Renderer>().drawFrame()) window.present();
+        if (require<Renderer>().drawFrame()) {
+            window.present();
+            if (untilFirstPicture) return;
+        }
         std::this_thread::sleep_until(pacer.next());
     }
 }
-
-}  // namespace
 
 std::optional<PixelSize> parseWindowSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -103,7 +107,11 @@ void runOnDesktop(const DesktopOptions& options, const std::function<void()>& st
     require<Textures>().decodesAhead = true;
     start();
     application.start();
-    runLoop(window);
+    runWindowLoop(window, options.quitsAfterFirstPicture);
+    if (options.quitsAfterFirstPicture) {
+        std::fputs("first picture\n", stdout);
+        std::fflush(stdout);
+    }
     application.exit();
 }
 

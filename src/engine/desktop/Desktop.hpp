@@ -17,10 +17,18 @@ struct DesktopOptions {
     bool fullscreen = false;
     bool simulator = false;
     std::optional<std::filesystem::path> dataDir;
+    bool quitsAfterFirstPicture = false;  ///< Says "first picture" on the standard output once one is shown, and ends.
 };
 
 /// Reads a window size such as "640x960"; nothing unless each side is from 100 to 8192.
 std::optional<PixelSize> parseWindowSize(std::string_view text);
+
+class GlWindow;
+
+/// Runs the current runtime in `window`, sixty ticks a second, until the window is closed or the application asks to
+/// end, or after the first picture if so asked. A frame is drawn only if it differs from the last one shown, and while
+/// the runtime is suspended the loop sleeps until the window has news.
+void runWindowLoop(GlWindow& window, bool untilFirstPicture = false);
 
 /// Opens the window, calls `start` on a new runtime and runs that until the window is closed, a signal comes or the
 /// application asks to end. What keeps it from starting is thrown as an `Error` of one line.

@@ -7,6 +7,8 @@
 #include "engine/desktop/DesktopFolders.hpp"
 #include "engine/desktop/TickPacer.hpp"
 #include "engine/desktop/WindowEvents.hpp"
+#include "engine/display/Shapes.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/render/gl/GlWindow.hpp"
 #include "support/engine/EngineTest.hpp"
 
@@ -83,6 +85,16 @@ TEST_F(WindowEventsTest, MinimisingSuspendsRestoringResumesAndClosingEnds) {
     EXPECT_FALSE(runtime().isSuspended() || events.isClosed());
     send({{.type = SDL_QUIT}});
     EXPECT_TRUE(events.isClosed());
+}
+
+TEST_F(WindowEventsTest, TheLoopEndsWhenTheWindowClosesOrAfterItsFirstPictureIfAsked) {
+    newRect({100, 100}, {50, 50});
+    runWindowLoop(window, true);
+    EXPECT_FALSE(require<Renderer>().drawFrame()) << "the picture is shown already";
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    runWindowLoop(window);
 }
 
 TEST(TickPacer, GivesSixtyTicksASecondAtAnyFrameRateAndDoesNotRushAfterAStall) {

@@ -4,11 +4,11 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/display/Shapes.hpp"
 #include "engine/files/ScratchFolder.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Textures.hpp"
 #include "engine/render/gl/GlWindow.hpp"
+#include "floor/Floor.hpp"
 #include "game/kitchen/ScreenGame.hpp"
 #include "replay/Commands.hpp"
 #include "replay/Player.hpp"
@@ -46,17 +46,10 @@ void drawAndWait(GlWindow& window) {
     window.present();
 }
 
-/// The yardstick: a frame of three full-screen pictures laid over each other, and nothing else.
+/// The yardstick: a bare window that draws three full-screen pictures over each other in plain GL.
 void floorFrame(benchmark::State& state) {
-    GlWindow window({.size = benchScreen, .offscreen = true});
-    const Runtime application({.resourcesFolder = findResources("mellotop")});
-    for (int layer = 0; layer < 3; ++layer) {
-        newRect(viewport().visible.center(), viewport().visible.size())->fill.emplace("Icon.png");
-    }
-    for (auto _ : state) {
-        require<Renderer>().invalidate();
-        drawAndWait(window);
-    }
+    bench::Floor floor(benchScreen.width, benchScreen.height, findResources("mellotop") / "Default.png", true);
+    for (auto _ : state) floor.drawFrame();
 }
 
 /// Draws every tick of a play-through. The counters are milliseconds; a step's is its 99th percentile of frame time.

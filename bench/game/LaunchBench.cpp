@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/desktop/DesktopFolders.hpp"
+#include "engine/files/ScratchFolder.hpp"
+#include "support/Child.hpp"
+
+namespace mellotop {
+namespace {
+
+using bench::programsFolder;
+using bench::runChild;
+
+constexpr int launches = 5;
+
+std::string floorPicture() { return (engine::findResources("mellotop") / "Default.png").string(); }
+
+template <typename Figure>
+double medianOf(int count, Figure figure) {
+    std::vector<double> figures;
+    for (int i = 0; i < count; ++i) figures.push_back(figure());
+    std::ranges::nth_element(figures, figures.begin() + count / 2);
+    return figures[count / 2];
+}
+
+bench::ChildRun checked(benchmark::State& state, const bench::ChildRun& run) {
+    if (!run.hasSucceeded) state.SkipWithError("a child failed");
+    return run;
+}
+
+/// From starting a program to its first picture, in milliseconds: the floor's, and the game's on a fresh install.
+void launchToFirstPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        state.counters["floor"] = medianOf(launches, [&] {
+            return checked(state, runChild({(programsFolder() / "mellotop-floor").string(), floorPicture()}))
+                .untilFirstPicture.count();
+        });
+        state.counters["game"] = medianOf(launches, [&] {
+            const engine::ScratchFolder freshInstall;
+            return checked(state, runChild({(programsFolder() / "mellotop").string(), "--first-picture", "--data-dir",
+                                            freshInstall.path().string()}))
+                .untilFirstPicture.count();
+        });
+    }
+}
+
+/// The largest resident set, in megabytes: of the floor over three hundred frames, and of a play-through drawn in
+/// full, which this benchmark runs in a child of its own.
+void peakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        state.counters["floor"] =
+            checked(state, runChild({(programsFolder() / "mellotop-floor").string(), floorPicture(), "300"}))
+                .peakMegabytes;
+        state.counters["game"] = checked(state, runChild({(programsFolder() / "mellotop-bench").string(),
+                                                          "--benchmark_filter=^playThroughFrames/"}))
+                                     .peakMegabytes;
+    }
+}
+
+BENCHMARK(launchToFirstPicture)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peakMemory)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace mellotop

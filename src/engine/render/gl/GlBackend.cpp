@@ -104,10 +104,11 @@ void GlBackend::drawBatches(const DrawList& list, const Target& target, bool asL
                            target.origin + target.size.bounds().center());
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawBatch& batch = list.batches[i];
-        if (!clipTo(batch, target)) continue;
+        const auto scissor = clipTo(batch, target);
+        if (!scissor) continue;
         select(batch, toClipSpace);
         const auto items = std::span(list.items).subspan(batch.firstItem, list.endOf(i) - batch.firstItem);
-        drawCalls_ += vertices_.draw(items, asLines);
+        drawCalls_ += vertices_.draw(items, Transform::moving(target.origin).apply(*scissor), asLines);
     }
 }
 
@@ -119,20 +120,21 @@ void GlBackend::select(const DrawBatch& batch, const Transform& toClipSpace) {
     selectBlendMode(batch.blendMode);
 }
 
-/// Spares the card the pixels outside the batch's masks. False if none are left.
-bool GlBackend::clipTo(const DrawBatch& batch, const Target& target) {
+/// Spares the card the pixels outside the batch's masks. Gives the pixels left, or nothing if none are.
+std::optional<Bounds> GlBackend::clipTo(const DrawBatch& batch, const Target& target) {
     Bounds clip = target.clip;
     for (const DrawMask& mask : batch.masks) {
         clip = clip.intersected((Transform::moving(target.origin * -1) * mask.placement).apply(unitSquare));
     }
-    if (!(clip.width() > 0 && clip.height() > 0)) return false;
+    if (!(clip.width() > 0 && clip.height() > 0)) return std::nullopt;
 
     const int left = static_cast<int>(std::floor(clip.xMin));
     const int top = static_cast<int>(std::floor(clip.yMin));
     const int right = static_cast<int>(std::ceil(clip.xMax));
     const int bottom = static_cast<int>(std::ceil(clip.yMax));
     glScissor(left, target.isWindow ? target.size.height - bottom : top, right - left, bottom - top);
-    return true;
+    return Bounds{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+                  static_cast<double>(bottom)};
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ private:
     void draw(const DrawList& list, const Target& target, DrawMode mode);
     void drawBatches(const DrawList& list, const Target& target, bool asLines);
     void select(const DrawBatch& batch, const Transform& toClipSpace);
-    static bool clipTo(const DrawBatch& batch, const Target& target);
+    static std::optional<Bounds> clipTo(const DrawBatch& batch, const Target& target);
 
     std::optional<GlWindow> offscreen_;
     std::shared_ptr<void> context_ = std::make_shared<char>();

@@ -26,11 +26,18 @@ std::vector<std::uint16_t> edgesOf(const std::vector<std::uint16_t>& triangles) 
     return edges;
 }
 
+bool overlaps(const Bounds& area, const Bounds& clip) {
+    const Bounds common = area.intersected(clip);
+    return common.width() > 0 && common.height() > 0;
+}
+
 }  // namespace
 
-int GlVertices::draw(std::span<const DrawItem> items, bool asLines) {
+int GlVertices::draw(std::span<const DrawItem> items, const Bounds& clip, bool asLines) {
     int calls = 1;
     for (const DrawItem& item : items) {
+        // A scrolling scene keeps much of itself beside the screen, and the card would still set up its triangles.
+        if (!item.mesh && !overlaps(item.toPixels.apply(unitSquare), clip)) continue;
         if (vertices_.size() + (item.mesh ? item.mesh->vertices.size() : 4) > mostVerticesPerCall) {
             submit(asLines);
             ++calls;

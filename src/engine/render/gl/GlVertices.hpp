@@ -12,9 +12,9 @@ namespace engine {
 /// Turns draw items into vertices and hands them to the card.
 class GlVertices {
 public:
-    /// Draws the items with the current program, filled or as the edges of their triangles. Returns the draw calls
-    /// made.
-    int draw(std::span<const DrawItem> items, bool asLines);
+    /// Draws the items with the current program, filled or as the edges of their triangles, leaving out each
+    /// quadrilateral that lies wholly outside `clip`, in the items' pixels. Returns the draw calls made.
+    int draw(std::span<const DrawItem> items, const Bounds& clip, bool asLines);
 
 private:
     struct Vertex {

@@ -10,16 +10,13 @@ namespace {
 using bench::programsFolder;
 using bench::runChild;
 
-constexpr int launches = 5;
+constexpr int launches = 7;
 
 std::string floorPicture() { return (engine::findResources("mellotop") / "Default.png").string(); }
 
-template <typename Figure>
-double medianOf(int count, Figure figure) {
-    std::vector<double> figures;
-    for (int i = 0; i < count; ++i) figures.push_back(figure());
-    std::ranges::nth_element(figures, figures.begin() + count / 2);
-    return figures[count / 2];
+double medianOf(std::vector<double> figures) {
+    std::ranges::nth_element(figures, figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2));
+    return figures[figures.size() / 2];
 }
 
 bench::ChildRun checked(benchmark::State& state, const bench::ChildRun& run) {
@@ -27,19 +24,21 @@ bench::ChildRun checked(benchmark::State& state, const bench::ChildRun& run) {
     return run;
 }
 
-/// From starting a program to its first picture, in milliseconds: the floor's, and the game's on a fresh install.
+/// From starting a program to its first picture, in milliseconds: the floor's, and the game's on a fresh install,
+/// each the median of launches that take turns, so that both meet the machine as busy.
 void launchToFirstPicture(benchmark::State& state) {
     for (auto _ : state) {
-        state.counters["floor"] = medianOf(launches, [&] {
-            return checked(state, runChild({(programsFolder() / "mellotop-floor").string(), floorPicture()}))
-                .untilFirstPicture.count();
-        });
-        state.counters["game"] = medianOf(launches, [&] {
+        std::vector<double> floor, game;
+        for (int launch = 0; launch < launches; ++launch) {
+            floor.push_back(checked(state, runChild({(programsFolder() / "mellotop-floor").string(), floorPicture()}))
+                                .untilFirstPicture.count());
             const engine::ScratchFolder freshInstall;
-            return checked(state, runChild({(programsFolder() / "mellotop").string(), "--first-picture", "--data-dir",
-                                            freshInstall.path().string()}))
-                .untilFirstPicture.count();
-        });
+            game.push_back(checked(state, runChild({(programsFolder() / "mellotop").string(), "--first-picture",
+                                                    "--data-dir", freshInstall.path().string()}))
+                               .untilFirstPicture.count());
+        }
+        state.counters["floor"] = medianOf(floor);
+        state.counters["game"] = medianOf(game);
     }
 }
 

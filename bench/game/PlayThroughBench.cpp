@@ -20,6 +20,7 @@ using namespace engine;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr PixelSize benchScreen{640, 960};
+constexpr int floorSamples = 200;
 
 /// The whole waffle of the tests, without its pictures.
 replay::Script wholeWaffle() {
@@ -46,18 +47,25 @@ void drawAndWait(GlWindow& window) {
     window.present();
 }
 
-/// The yardstick: a bare window that draws three full-screen pictures over each other in plain GL.
-void floorFrame(benchmark::State& state) {
+/// The yardstick's frames: a bare window that draws three full-screen pictures over each other in plain GL.
+void addFloorFrames(std::vector<Millis>& frames, int count) {
     bench::Floor floor(benchScreen.width, benchScreen.height, findResources("mellotop") / "Default.png", true);
-    for (auto _ : state) floor.drawFrame();
+    for (int frame = 0; frame < count; ++frame) {
+        const auto start = Stopwatch::now();
+        floor.drawFrame();
+        frames.emplace_back(Stopwatch::now() - start);
+    }
 }
 
-/// Draws every tick of a play-through. The counters are milliseconds; a step's is its 99th percentile of frame time.
+/// Draws every tick of a play-through. The counters are milliseconds: a step's is its 99th percentile of frame time,
+/// and "floor" the median frame of the yardstick, taken just before and just after, when the machine is as busy.
 void playThroughFrames(benchmark::State& state) {
-    GlWindow window({.size = benchScreen, .offscreen = true});
+    std::vector<Millis> floor;
+    addFloorFrames(floor, floorSamples);
     std::map<std::string, std::vector<Millis>> framesByStep;
     std::vector<Millis> logic, underAFinger;
     for (auto _ : state) {
+        GlWindow window({.size = benchScreen, .offscreen = true});
         const ScratchFolder folder;
         replay::Player player(freshInstallIn(folder));
         require<Textures>().decodesAhead = true;
@@ -72,6 +80,8 @@ void playThroughFrames(benchmark::State& state) {
         };
         replay::play(wholeWaffle(), player);
     }
+    addFloorFrames(floor, floorSamples);
+    state.counters["floor"] = percentileOf(floor, 0.5);
     for (const auto& [step, frames] : framesByStep) state.counters[step] = percentileOf(frames, 0.99);
     state.counters["logicMedian"] = percentileOf(logic, 0.5);
     state.counters["longestUnderAFinger"] = percentileOf(underAFinger, 1);
@@ -88,7 +98,6 @@ void playThroughReplay(benchmark::State& state) {
     state.counters["timesRealTime"] = benchmark::Counter(played.count(), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(floorFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(playThroughFrames)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(playThroughReplay)->UseRealTime()->Iterations(3)->Unit(benchmark::kSecond);
 

@@ -5,6 +5,7 @@
 #include "game/kitchen/baking/Mold.hpp"
 #include "game/kitchen/mixing/Recipient.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "support/engine/Pixels.hpp"
 #include "support/qbkitlibrary/FakeFacebook.hpp"
 #include "support/qbkitlibrary/FakeTracker.hpp"
 
@@ -71,6 +72,13 @@ TEST_F(PickersTest, AShareUnlocksItsFlavourUnlessItIsCancelled) {
     }
     pick("honey");
     EXPECT_EQ(game().recipient().firstFlavour, Ingredient::kHoney);
+}
+
+TEST_F(PickersTest, TheBadgeOnThePagesLastColumnShowsWhole) {
+    enterStep(3);
+    // Honey stands in the last column, and its badge reaches out past the button's right edge.
+    const Bounds badge = findFrame("lockfacebook")->contentBounds();
+    EXPECT_THAT(colorAt({badge.xMax - 1.5, badge.center().y}), isColor(Color::hex(0x5b2f1a), 40));
 }
 
 TEST_F(PickersTest, SwipesAndArrowsTurnThePagesWithoutPicking) {

@@ -1,4 +1,5 @@
 #include "UiTest.hpp"
+#include "qbkitlibrary/core/display/TouchDelegation.hpp"
 #include "qbkitlibrary/ui/lists/QBTabView.hpp"
 
 namespace qb {
@@ -47,16 +48,32 @@ TEST_F(PushButtonTest, TheLookFollowsTheFingerAndOnlyAReleaseInsideCounts) {
     EXPECT_THAT(log, ElementsAre("press", "out"));
 }
 
-TEST_F(PushButtonTest, ACancelledTouchReleasesTheButtonUnlessASuspensionCancelledIt) {
-    const auto button = newNotingButton();
+TEST_F(PushButtonTest, ACancelledTouchIsNoPressWhoeverCancelledIt) {
+    std::optional<TouchEvent> pressing;
+    const auto button =
+        make<PushButton>(PushButtonParams{.style = buttonStyle(),
+                                          .onPress = [&](const ButtonEvent& event) { pressing = event; },
+                                          .onRelease = note("release")});
     touchDown(inside);
     touch(TouchPhase::cancelled, inside);
-    EXPECT_THAT(takeLog(), ElementsAre("press", "release"));
+    EXPECT_FALSE(button->isPressed());
 
     touchDown(inside);
     runtime().suspend();
-    EXPECT_THAT(log, ElementsAre("press"));
     EXPECT_FALSE(button->isPressed());
+    runtime().resume();
+
+    // A list beneath takes the touch over once it is a drag, while the finger is still on the button.
+    const auto list = newRect({}, {320, 480});
+    list->addEventListener<TouchEvent>(*this, note("list"));
+    list->toBack();
+    touchDown(inside);
+    TouchEvent drag = *pressing;
+    drag.phase = TouchPhase::moved;
+    drag.y += 12;
+    QBUtil::delegateTouchToNewTarget(drag, *list);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_THAT(log, ElementsAre("list"));
 }
 
 TEST_F(PushButtonTest, OnEventHearsEveryPhaseAndSilencesTheOthers) {

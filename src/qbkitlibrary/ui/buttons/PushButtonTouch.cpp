@@ -39,9 +39,9 @@ void PushButton::follow(const ButtonEvent& event) {
 }
 
 void PushButton::release(const ButtonEvent& event) {
-    // A suspension cancels the touch under a finger that is still down, and nobody is there to see the outcome.
-    const bool isTakenAway = event.phase == TouchPhase::cancelled && runtime().isSuspended();
-    if (event.withinBounds && !isTakenAway && !params_.onEvent) params_.onRelease(event);
+    // A cancelled touch is no press: a suspension, or a list that took the touch over as a drag, cancels it.
+    const bool isPress = event.phase == TouchPhase::ended && event.withinBounds;
+    if (isPress && !params_.onEvent) params_.onRelease(event);
     showPress(false);
     heldTouch_.reset();
     stage().releaseFocus(*this);

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(GridTest, AGridRepeatsOnlyInTheDirectionsInWhichItLoops) {
-    const GridController grid(*newGroup(), row({square(), square(), square()}));
+    const QBGridController grid(*newGroup(), row({square(), square(), square()}));
     for (const auto& [column, image] : {std::pair{0, 3}, {-1, 2}, {4, 1}, {3, 3}}) {
         EXPECT_EQ(grid.imageIndexForIndex({column, 1}), (GridIndex{image, 1}));
     }
@@ -31,7 +31,7 @@ TEST_F(GridTest, AGridRepeatsOnlyInTheDirectionsInWhichItLoops) {
 
 TEST_F(GridTest, OnlyTheCellsNearTheScreenExistAndEmptyOnesLeaveToo) {
     const auto group = newGroup();
-    GridController grid(*group, row({square(), {}}));
+    QBGridController grid(*group, row({square(), {}}));
     for (int step = 0; step < 101; ++step) {
         group->x -= 10;
         grid.update();
@@ -44,7 +44,7 @@ TEST_F(GridTest, OnlyTheCellsNearTheScreenExistAndEmptyOnesLeaveToo) {
 TEST_F(GridTest, AnItemFreesItsOwnCellWhereverItsOffsetHasCarriedIt) {
     GridOptions options = row({square(70), square()});
     options.loops.x = false;
-    GridController grid(*newGroup(), options);
+    QBGridController grid(*newGroup(), options);
     grid.removeItemFromStage(grid.firstItem());
     EXPECT_FALSE(grid.getOccupiedForColumnRow({1, 1}));
     EXPECT_TRUE(grid.getOccupiedForColumnRow({2, 1}));
@@ -54,9 +54,9 @@ TEST_F(GridTest, CallbacksMaySupplyTheCellsAndTheirOrder) {
     const auto group = newGroup();
     GridOptions options{.width = 100, .height = 100, .loops = {false, false}};
     options.getGridDimensions = [] { return GridIndex{2, 1}; };
-    options.getImageForCoordinates = [](GridController&, GridIndex index) { return square(index.column); };
+    options.getImageForCoordinates = [](QBGridController&, GridIndex index) { return square(index.column); };
     options.getZIndexForItem = [](auto&&...) { return 1; };
-    const GridController grid(*group, options);
+    const QBGridController grid(*group, options);
     EXPECT_THAT(group->children(), ElementsAre(covers(102, 0, 202, 100), covers(1, 0, 101, 100)));
 }
 

@@ -6,7 +6,7 @@
 
 namespace qb {
 
-class GridController;
+class QBGridController;
 
 /// What a cell of a grid shows; without an image it is empty.
 struct GridCell {
@@ -42,10 +42,10 @@ struct GridOptions {
     double xInitial = 0;
     double yInitial = 0;
     GridLoops loops;
-    std::function<GridCell(GridController&, GridIndex imageIndex)> getImageForCoordinates;
+    std::function<GridCell(QBGridController&, GridIndex imageIndex)> getImageForCoordinates;
     std::function<GridIndex()> getGridDimensions;  ///< Gives the last cell: how many columns and rows there are.
     /// Gives the position in the group at which an image goes; without one it goes on top.
-    std::function<std::optional<int>(GridController&, DisplayObject& image, GridIndex)> getZIndexForItem;
+    std::function<std::optional<int>(QBGridController&, DisplayObject& image, GridIndex)> getZIndexForItem;
 };
 
 }  // namespace qb

@@ -43,29 +43,29 @@ std::optional<int> imageNumberFor(int index, int count, bool loops) {
 
 }  // namespace
 
-GridController::GridController(Group& group, GridOptions options)
+QBGridController::QBGridController(Group& group, GridOptions options)
     : QBStage(group, framesFor(options)), options_(std::move(options)), dimensions_(dimensionsOf(options_)) {
     expect(options_.width > 0 && options_.height > 0, "ERROR : QBGridController : a cell needs a width and a height");
     loadCoordinate({options_.xInitial, options_.yInitial});
-    GridController::update();
+    QBGridController::update();
 }
 
-GridIndex GridController::indexForPosition(Point position) const {
+GridIndex QBGridController::indexForPosition(Point position) const {
     return {1 + static_cast<int>(std::floor(position.x / options_.width)),
             1 + static_cast<int>(std::floor(position.y / options_.height))};
 }
 
-Point GridController::positionForIndex(GridIndex index) const {
+Point QBGridController::positionForIndex(GridIndex index) const {
     return {(index.column - 0.5) * options_.width, (index.row - 0.5) * options_.height};
 }
 
-std::optional<GridIndex> GridController::imageIndexForIndex(GridIndex index) const {
+std::optional<GridIndex> QBGridController::imageIndexForIndex(GridIndex index) const {
     const auto column = imageNumberFor(index.column, columns(), getLoops().x);
     const auto row = imageNumberFor(index.row, rows(), getLoops().y);
     return column && row ? std::optional(GridIndex{*column, *row}) : std::nullopt;
 }
 
-void GridController::loadCoordinate(Point corner) {
+void QBGridController::loadCoordinate(Point corner) {
     clearBuffer();
     const GridIndex first = indexForPosition(corner);
     const auto lastColumn = static_cast<int>(std::ceil((corner.x + screen().screenWidth) / options_.width));
@@ -74,7 +74,7 @@ void GridController::loadCoordinate(Point corner) {
         bufferBlock({{column, first.row}, {column, lastRow}});
 }
 
-void GridController::addBufferParamsForColumnRow(GridIndex index) {
+void QBGridController::addBufferParamsForColumnRow(GridIndex index) {
     const auto imageIndex = imageIndexForIndex(index);
     if (!imageIndex || getOccupiedForColumnRow(index)) return;
     const auto cell = std::make_shared<BufferedCell>();
@@ -87,13 +87,13 @@ void GridController::addBufferParamsForColumnRow(GridIndex index) {
     addParamsToBuffer(cell);
 }
 
-void GridController::updateBoundary() {
+void QBGridController::updateBoundary() {
     const Bounds frame = getInsertFrame();
     boundary_ = {indexForPosition({frame.xMin, frame.yMin}), indexForPosition({frame.xMax, frame.yMax})};
     for (const Item& item : items()) addIndexToBoundary(indexForPosition(item->position()));
 }
 
-void GridController::updateBoundaryBuffer() {
+void QBGridController::updateBoundaryBuffer() {
     if (!boundary_) return;
     clearBuffer();
     const auto [min, max] = *boundary_;
@@ -111,13 +111,13 @@ void GridController::updateBoundaryBuffer() {
     }
 }
 
-void GridController::addIndexToBoundary(GridIndex index) {
+void QBGridController::addIndexToBoundary(GridIndex index) {
     const auto [min, max] = boundary_.value_or(Boundary{index, index});
     boundary_ = {{std::min(min.column, index.column), std::min(min.row, index.row)},
                  {std::max(max.column, index.column), std::max(max.row, index.row)}};
 }
 
-void GridController::setOccupiedForColumnRow(bool isOccupied, GridIndex index) {
+void QBGridController::setOccupiedForColumnRow(bool isOccupied, GridIndex index) {
     if (isOccupied) {
         occupied_.insert(index);
     } else {
@@ -125,13 +125,13 @@ void GridController::setOccupiedForColumnRow(bool isOccupied, GridIndex index) {
     }
 }
 
-void GridController::update(std::optional<int> tick) {
+void QBGridController::update(std::optional<int> tick) {
     QBStage::update(tick);
     updateBoundary();
     updateBoundaryBuffer();
 }
 
-QBStage::Item GridController::addItem(const StageItemParams& params) {
+QBStage::Item QBGridController::addItem(const StageItemParams& params) {
     const auto& buffered = dynamic_cast<const BufferedCell&>(params);
     const GridIndex index = buffered.index;
     const GridCell cell = cellAt(buffered.imageIndex);
@@ -155,12 +155,12 @@ QBStage::Item GridController::addItem(const StageItemParams& params) {
     return item;
 }
 
-void GridController::removeItem(const Item& item) {
+void QBGridController::removeItem(const Item& item) {
     if (const auto cell = cellOfItem_.extract(item.get())) setOccupiedForColumnRow(false, cell.mapped());
     item->removeSelf();
 }
 
-GridCell GridController::cellAt(GridIndex imageIndex) {
+GridCell QBGridController::cellAt(GridIndex imageIndex) {
     if (options_.images.empty()) {
         expect(options_.getImageForCoordinates, "ERROR : QBGridController : there is no source of images");
         return options_.getImageForCoordinates(*this, imageIndex);
@@ -171,7 +171,7 @@ GridCell GridController::cellAt(GridIndex imageIndex) {
     return row[static_cast<std::size_t>(imageIndex.column - 1)];
 }
 
-void GridController::bufferBlock(Boundary block) {
+void QBGridController::bufferBlock(Boundary block) {
     for (int row = block.min.row; row <= block.max.row; ++row) {
         for (int column = block.min.column; column <= block.max.column; ++column) {
             addBufferParamsForColumnRow({column, row});

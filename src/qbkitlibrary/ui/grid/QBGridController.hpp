@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "qbkitlibrary/runtime/QBStage.hpp"
@@ -9,7 +10,7 @@
 namespace qb {
 
 /// Fills a group with a grid of equal cells, of which only those near the screen exist. Update it as the group moves.
-class GridController : public QBStage {
+class QBGridController : public QBStage {
 public:
     /// The cells from `min` to `max`, both included.
     struct Boundary {
@@ -17,7 +18,11 @@ public:
         GridIndex max;
     };
 
-    GridController(Group& group, GridOptions options);
+    QBGridController(Group& group, GridOptions options);
+    /// A controller on the heap, for a caller that keeps several, as the parallax keeps one for each layer.
+    static std::unique_ptr<QBGridController> newGridController(Group& group, GridOptions options) {
+        return std::make_unique<QBGridController>(group, std::move(options));
+    }
 
     GridLoops getLoops() const { return options_.loops; }
     int columns() const { return dimensions_.column; }

@@ -9,7 +9,7 @@ QBParallax::QBParallax(const ParallaxStyle& options) : velocity(options.velocity
     for (const ParallaxLayer& layer : options.layers) {
         const auto group = std::make_shared<Group>();
         insert(layer.zIndex, group);
-        auto controller = std::make_unique<GridController>(*group, layer.grid);
+        auto controller = QBGridController::newGridController(*group, layer.grid);
         group->setPosition({layer.layerXOffset, layer.layerYOffset});
         controller->update();
         layers_.push_back({group, std::move(controller), layer.velocityFactor});
@@ -39,7 +39,7 @@ void QBParallax::start() {
         *this, [this](const EnterFrameEvent&) { moveLayers(orientation * velocity, {}); });
 }
 
-GridController& QBParallax::layer(int number) const {
+QBGridController& QBParallax::layer(int number) const {
     expect(number >= 1 && number <= std::ssize(layers_), "ERROR : QBParallax : there is no layer {}", number);
     return *layers_[static_cast<std::size_t>(number - 1)].controller;
 }

@@ -29,12 +29,12 @@ public:
     void stop() { ticking_.remove(); }
 
     /// The controller of a layer, counted from 1 in the order given.
-    GridController& layer(int number) const;
+    QBGridController& layer(int number) const;
 
 private:
     struct Layer {
         Ref<Group> group;
-        std::unique_ptr<GridController> controller;
+        std::unique_ptr<QBGridController> controller;
         Point velocityFactor;
     };
 

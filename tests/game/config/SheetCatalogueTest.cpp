@@ -170,12 +170,12 @@ const std::vector<SheetContract>& catalogue() {
              Names{"holder_nextingredient", "title"}},
         {"assets.ScreenSettings.Settings-sheet", buttonFrames({"bt_checkboxoff", "bt_checkboxon", "bt_restore"})},
         {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}},
-        {"assets.Tiles.Tiles-sheet",
-         Names{"background_ingamefloor", "background_ingamewall", "standmixer_balcony", "standmixer_bg"} +
-             each("box_border_{}", {"bot", "left", "right", "top"}) +
-             each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}) +
-             each("boxbook_border_{}", {"bottom", "left", "right", "top"}) +
-             each("boxbook_corner_{}", {"botleft", "botright", "topleft", "topright"})},
+        {"assets.Tiles.Tiles-sheet", Names{"background_ingamefloor", "background_ingamewall", "background_menus",
+                                           "standmixer_balcony", "standmixer_bg"} +
+                                         each("box_border_{}", {"bot", "left", "right", "top"}) +
+                                         each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}) +
+                                         each("boxbook_border_{}", {"bottom", "left", "right", "top"}) +
+                                         each("boxbook_corner_{}", {"botleft", "botright", "topleft", "topright"})},
 
         {"qbkitlibrary.QBAssets.QBContentFeedback.QBContentFeedback-sheet",
          Names{"box_rating", "ratingstar_off", "ratingstar_on"} + buttonFrames({"bt_quarbolong", "bt_quarboshort"})},
@@ -346,6 +346,7 @@ const std::vector<BoxContract>& boxes() {
         {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}, {265, 242}},
         {"assets.Tiles.Tiles-sheet", {"background_ingamefloor"}, {32, 32}},
         {"assets.Tiles.Tiles-sheet", {"background_ingamewall"}, {30, 156}},
+        {"assets.Tiles.Tiles-sheet", {"background_menus"}, {64, 64}},
         {"assets.Tiles.Tiles-sheet", {"box_border_bot", "box_border_top"}, {30, 32}},
         {"assets.Tiles.Tiles-sheet", {"box_border_left", "box_border_right"}, {32, 30}},
         {"assets.Tiles.Tiles-sheet", each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}), {32, 32}},

@@ -50,6 +50,7 @@ private:
     void animateOut(std::function<void()> onComplete);
     void bringIn(const HomeButton& button, TweenParams how);
     void lockButtons();
+    static void showAtRestUnseen(const HomeButton& button);
     void showRecipeCount();
 
     void play();
@@ -124,6 +125,8 @@ void ScreenHome::addMainButtons() {
     placeOnScreen(*cookBook, ReferencePoint::centerLeft, {5, 0});
     cookBook->y += 70;
     cookBook_ = {cookBook, {*this, "cookBook", cookBook, Slider::Edge::left}};
+    // It grows where it rests, and only slides away.
+    showAtRestUnseen(cookBook_);
     showRecipeCount();
 }
 
@@ -147,8 +150,7 @@ void ScreenHome::onWillExit() {
 void ScreenHome::animateIn() {
     showRecipeCount();
     lockButtons();
-    cookBook_.view->setPosition(cookBook_.slider.restingPlace());
-    cookBook_.view->setScale(unseenScale);
+    showAtRestUnseen(cookBook_);
 
     startTimer(500ms, [] { qbAudio().playSound(sounds::kSFXButtonTransition); });
     gameTitle_.slideIn({.time = 1000ms, .delay = 100ms, .easing = Easing::inOutElastic});
@@ -175,6 +177,11 @@ void ScreenHome::animateOut(std::function<void()> onComplete) {
     teaser_.slideOut(away);
     away.onComplete = std::move(onComplete);
     settings_.slider.slideOut(away);
+}
+
+void ScreenHome::showAtRestUnseen(const HomeButton& button) {
+    button.view->setPosition(button.slider.restingPlace());
+    button.view->setScale(unseenScale);
 }
 
 void ScreenHome::lockButtons() {

@@ -61,7 +61,7 @@ private:
     void openOverlay(SceneRecipe overlay);
 
     Slider gameTitle_, teaser_;
-    HomeButton moreGames_, facebook_, settings_, play_, cookBook_;
+    HomeButton moreGamesButton_, facebookButton_, settingsButton_, playButton_, cookBookButton_;
     Ref<QBContentStack> contentStack_;
 };
 
@@ -104,29 +104,29 @@ void ScreenHome::addTitle() {
 void ScreenHome::addSideButtons() {
     const auto moreGames = addButton("moreGames", &ScreenHome::openMoreGames);
     placeOnScreen(*moreGames, ReferencePoint::topLeft, {5, 6});
-    moreGames_ = {moreGames, {*this, "moreGames", moreGames, Slider::Edge::left}};
+    moreGamesButton_ = {moreGames, {*this, "moreGames", moreGames, Slider::Edge::left}};
 
     const auto facebook = addButton("facebook", &ScreenHome::openSocialPage);
     placeOnScreen(*facebook, ReferencePoint::topLeft, {8, 10 + moreGames->height()});
-    facebook_ = {facebook, {*this, "facebook", facebook, Slider::Edge::left}};
+    facebookButton_ = {facebook, {*this, "facebook", facebook, Slider::Edge::left}};
 
     const auto settings = addButton("settings", &ScreenHome::openSettings);
     placeOnScreen(*settings, ReferencePoint::bottomLeft, {5, 5});
-    settings_ = {settings, {*this, "settings", settings, Slider::Edge::bottom}};
+    settingsButton_ = {settings, {*this, "settings", settings, Slider::Edge::bottom}};
 }
 
 void ScreenHome::addMainButtons() {
     const auto play = addButton("play", &ScreenHome::play);
     placeOnScreen(*play, ReferencePoint::centerRight, {4, 0});
     play->y += 57;
-    play_ = {play, {*this, "play", play, Slider::Edge::bottom, 30}};
+    playButton_ = {play, {*this, "play", play, Slider::Edge::bottom, 30}};
 
     const auto cookBook = addButton("homeScreenCookBook", &ScreenHome::openCookBook);
     placeOnScreen(*cookBook, ReferencePoint::centerLeft, {5, 0});
     cookBook->y += 70;
-    cookBook_ = {cookBook, {*this, "cookBook", cookBook, Slider::Edge::left}};
+    cookBookButton_ = {cookBook, {*this, "cookBook", cookBook, Slider::Edge::left}};
     // It grows where it rests, and only slides away.
-    showAtRestUnseen(cookBook_);
+    showAtRestUnseen(cookBookButton_);
     showRecipeCount();
 }
 
@@ -150,17 +150,18 @@ void ScreenHome::onWillExit() {
 void ScreenHome::animateIn() {
     showRecipeCount();
     lockButtons();
-    showAtRestUnseen(cookBook_);
+    showAtRestUnseen(cookBookButton_);
 
     startTimer(500ms, [] { qbAudio().playSound(sounds::kSFXButtonTransition); });
     gameTitle_.slideIn({.time = 1000ms, .delay = 100ms, .easing = Easing::inOutElastic});
     startTimer(800ms, [] { qbAudio().playSound(sounds::kSFXButtonTransition); });
-    bringIn(play_, {.time = 1000ms, .delay = 400ms, .easing = Easing::inOutElastic});
+    bringIn(playButton_, {.time = 1000ms, .delay = 400ms, .easing = Easing::inOutElastic});
     startTimer(1500ms, [] { qbAudio().playSound(sounds::kSFXButtonPop); });
-    bringIn(cookBook_, {.xScale = 1, .yScale = 1, .time = 900ms, .delay = 1300ms, .easing = Easing::outElastic});
+    bringIn(cookBookButton_, {.xScale = 1, .yScale = 1, .time = 900ms, .delay = 1300ms, .easing = Easing::outElastic});
 
     const TweenParams lastOfAll{.time = 400ms, .delay = 2200ms, .easing = Easing::outCubic};
-    for (const HomeButton* button : {&moreGames_, &facebook_, &settings_}) bringIn(*button, lastOfAll);
+    for (const HomeButton* button : {&moreGamesButton_, &facebookButton_, &settingsButton_})
+        bringIn(*button, lastOfAll);
     teaser_.slideIn(lastOfAll);
 }
 
@@ -172,11 +173,12 @@ void ScreenHome::bringIn(const HomeButton& button, TweenParams how) {
 void ScreenHome::animateOut(std::function<void()> onComplete) {
     lockButtons();
     TweenParams away{.time = 500ms, .easing = Easing::outCubic};
-    for (const HomeButton* button : {&play_, &cookBook_, &moreGames_, &facebook_}) button->slider.slideOut(away);
+    for (const HomeButton* button : {&playButton_, &cookBookButton_, &moreGamesButton_, &facebookButton_})
+        button->slider.slideOut(away);
     gameTitle_.slideOut(away);
     teaser_.slideOut(away);
     away.onComplete = std::move(onComplete);
-    settings_.slider.slideOut(away);
+    settingsButton_.slider.slideOut(away);
 }
 
 void ScreenHome::showAtRestUnseen(const HomeButton& button) {
@@ -185,14 +187,15 @@ void ScreenHome::showAtRestUnseen(const HomeButton& button) {
 }
 
 void ScreenHome::lockButtons() {
-    for (const HomeButton* button : {&play_, &cookBook_, &moreGames_, &facebook_, &settings_}) {
+    for (const HomeButton* button :
+         {&playButton_, &cookBookButton_, &moreGamesButton_, &facebookButton_, &settingsButton_}) {
         button->view->setState("locked");
     }
 }
 
 void ScreenHome::showRecipeCount() {
     for (const char* state : {"unlocked", "locked"}) {
-        cookBook_.view->getButtonForState(state)->setLabel(recipeManager().counterText());
+        cookBookButton_.view->getButtonForState(state)->setLabel(recipeManager().counterText());
     }
 }
 

@@ -1,5 +1,5 @@
-// The long form, 204 runs of 5000 gestures, in the sanitize build:
-//   TODDLER_SEEDS=204 TODDLER_GESTURES=5000 bin/tests/game-proof --gtest_filter='*Toddler*'
+// The long form is 204 runs of 5000 gestures, TODDLER_SEEDS=204 TODDLER_GESTURES=5000, one process to a seed; the
+// README gives the command.
 
 #include "ProofTest.hpp"
 #include "replay/Monkey.hpp"

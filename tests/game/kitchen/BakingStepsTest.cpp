@@ -56,6 +56,16 @@ TEST_F(BakingStepsTest, The500thStampInsideTheSprayAreaReachesTheGoal) {
     EXPECT_EQ(stamps(), 500);
 }
 
+TEST_F(BakingStepsTest, ACanThatTheSystemTakesFromTheFingerStaysWhereItIsShut) {
+    enterStep(6);
+    touchDown(restingCan);
+    touchMove(overPan);
+    touch(TouchPhase::cancelled, overPan);
+    advance(600ms);
+    EXPECT_GT(placeOf("spray1").y, restingCan.y + 100) << "shut, by the pan";
+    EXPECT_FALSE(hears(sounds::kSFXFillIcing));
+}
+
 TEST_F(BakingStepsTest, OilStaysInEveryPanWhereverItIsSprayed) {
     enterStep(6);
     settle();
@@ -185,6 +195,20 @@ TEST_F(BakingStepsTest, ALidThatWasNeverClosedStaysOffTheFinishedWaffle) {
     closeLid();
     advance(600ms);
     EXPECT_TRUE(findFrame("mold_kSquare_cover1") && findFrame("waffle_square"));
+}
+
+TEST_F(BakingStepsTest, AGloveThatTheSystemTakesFromTheFingerIsLetGoWhereItIs) {
+    enterStep(8);
+    drag({140, 100}, {140, 85});
+    unplug();
+    const Point dropped{240, 300};
+    touchDown(restingGlove);
+    touchMove(dropped);
+    touch(TouchPhase::cancelled, dropped);
+    EXPECT_GT(placeOf("glove_notpressed").x, restingGlove.x + 100) << "open, where the finger was";
+    drag(dropped, onHandle);
+    advance(600ms);
+    EXPECT_TRUE(findFrame("waffle_square"));
 }
 
 TEST_F(BakingStepsTest, ClosingTheLidLateAsksForNoPlug) {

@@ -14,7 +14,8 @@ OvenGlove::OvenGlove(Handlers handlers)
       pressed_(add(QBStyle::newImage({sheets::oven, "glove_pressed"}))),
       grip_({.onGrab = [this](const TouchEvent& event) { pick(event); },
              .onMove = [this](const TouchEvent& event) { follow(event); },
-             .onRelease = [this](const TouchEvent& event) { returnGlove(event); }}) {
+             .onRelease = [this](const TouchEvent& event) { returnGlove(event); },
+             .onCancel = [this](const TouchEvent&) { showPressed(false); }}) {
     setPosition(restPoint() - Point{screen().screenWidth, 0});
     flyToRest(800ms);
 }

@@ -6,6 +6,7 @@
 namespace mellotop {
 
 /// The glove that opens the hot iron. It slides into the top left corner, and waits there to be dragged to the handle.
+/// Where the system takes the finger away, it stays, let go of.
 class OvenGlove : public Group, public TransitionControls {
 public:
     struct Handlers {

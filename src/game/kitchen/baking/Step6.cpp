@@ -41,7 +41,7 @@ Step6::Step6(Ref<Mold> mold, Completion onComplete)
       grip_({.onGrab = [this](const TouchEvent&) { startSpraying(); },
              .onMove = [this](const TouchEvent& event) { moveCan(event); },
              .onRelease = [this](const TouchEvent&) { dropCan(); },
-             .onCancel = [this](const TouchEvent&) { stopSpraySound(); }}) {
+             .onCancel = [this](const TouchEvent&) { closeCan(); }}) {
     addCan();
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
     handTutorial_ = emplace<HandTutorial>(
@@ -83,9 +83,13 @@ void Step6::moveCan(const TouchEvent& event) {
 }
 
 void Step6::dropCan() {
-    can_->setSequence("kSprayClosed");
+    closeCan();
     if (!isFinished()) handTutorial_->startTutorial();
     returnCan();
+}
+
+void Step6::closeCan() {
+    can_->setSequence("kSprayClosed");
     stopSpraySound();
 }
 

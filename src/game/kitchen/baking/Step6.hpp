@@ -20,6 +20,8 @@ private:
     void startSpraying();
     void moveCan(const TouchEvent& event);
     void dropCan();
+    /// Where the system took the finger away, the can stays, shut.
+    void closeCan();
     void returnCan();
     void stopSpraySound();
     void layStamp();

@@ -26,7 +26,10 @@ struct Eyes : ScreenTest {
     using ScreenTest::visibleTexts;
 };
 
-Point middleOf(const Ref<DisplayObject>& object) { return object->contentBounds().center(); }
+/// The middle of what is on the screen of it, where a finger would touch it.
+Point middleOf(const Ref<DisplayObject>& object) {
+    return object->contentBounds().intersected(engine::viewport().visible).center();
+}
 
 /// Alerts and web pages lie in the groups of the layer above the stage.
 bool isSystemPanelShown() {
@@ -112,7 +115,10 @@ void Cook::playStep(std::string_view step) {
         choose(recipe ? recipe->dough : Ingredient::kVanilla, currentGame()->recipient().firstFlavour);
     } else if (step == "Step6") {
         tapNext();
-        player_.touch(TouchPhase::began, {280, 200});
+        // A touch that the system took away leaves the can where it was.
+        const auto can = Eyes::findFrame("spray1") ? Eyes::findFrame("spray1") : Eyes::findFrame("spray2");
+        if (!can) return;
+        player_.touch(TouchPhase::began, middleOf(can));
         stir({200, 300}, 130);
     } else if (step == "Step7") {
         player_.touch(TouchPhase::began, {260, 260});

@@ -63,5 +63,20 @@ TEST_P(ToddlerTest, LeavesAWaffleThatCanBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, ToddlerTest, testing::Range(0, numberFromEnvironment("TODDLER_SEEDS", handoverCount)));
 
+/// Moments that the long form came upon, played again on purpose.
+using ToddlerMomentTest = ProofTest;
+
+TEST_F(ToddlerMomentTest, TheCanThatATakenTouchLeftHighUpIsFoundAgain) {
+    replay::Player player(options_);
+    Cook cook(player);
+    cook.playUntil("step=Step6");
+    player.wait(1000ms);
+    player.touch(TouchPhase::began, {280, 200});
+    player.glide({177, 50}, 10);
+    player.touch(TouchPhase::cancelled, player.fingerPosition());
+    cook.goHome();
+    player.throwIfUnhandled();
+}
+
 }  // namespace
 }  // namespace mellotop

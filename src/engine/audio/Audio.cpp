@@ -45,7 +45,7 @@ Channel Audio::play(Ref<Sound> sound, PlayOptions options) {
     auto voice = sound->newVoice(options.loops);
     if (!voice) return 0;
 
-    channels_[channel - 1] = std::make_unique<Playing>(std::move(sound), std::move(voice), options);
+    channels_[channel - 1] = std::make_unique<Playing>(Playing{std::move(sound), std::move(voice), options});
     const bool fadesIn = options.fadeIn > 0ms;
     setVolume(channel, fadesIn ? 0 : options.volume);
     if (fadesIn) fade(channel, options.volume, options.fadeIn);

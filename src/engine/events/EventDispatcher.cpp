@@ -1,6 +1,7 @@
 #include "engine/events/EventDispatcher.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"

@@ -1,6 +1,7 @@
 #include "engine/events/Input.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Runtime.hpp"
 #include "engine/display/Stage.hpp"

@@ -1,5 +1,7 @@
 #include "engine/scenes/SceneManager.hpp"
 
+#include <utility>
+
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"
 #include "engine/display/Stage.hpp"
@@ -106,7 +108,7 @@ Ref<Scene> SceneManager::loaded(const SceneRecipe& recipe) {
 }
 
 Ref<Scene> SceneManager::create(const SceneRecipe& recipe) {
-    const Ref<Scene> scene = layer_->add(recipe.build());
+    Ref<Scene> scene = layer_->add(recipe.build());
     scene->isVisible = false;
     tellScene(scene, &Scene::onCreate);
     return scene;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"
@@ -37,7 +38,7 @@ std::int64_t firstTickReaching(Millis moment) {
 
 Timer performWithDelay(const Owner& owner, Millis delay, std::function<void()> callback, int count) {
     auto timer = std::make_shared<detail::TimerState>(owner.lifetime(), std::move(callback), delay, count);
-    const Timer handle(timer);
+    Timer handle(timer);
     runtime().timers().schedule(std::move(timer), now() + delay);
     return handle;
 }

@@ -1,6 +1,7 @@
 #include "engine/time/Tween.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Guard.hpp"
@@ -155,7 +156,7 @@ TweenList::~TweenList() {
 }
 
 Tween TweenList::add(std::shared_ptr<detail::TweenState> tween) {
-    const Tween handle(tweens_.emplace_back(std::move(tween)));
+    Tween handle(tweens_.emplace_back(std::move(tween)));
     if (onAdded) onAdded(handle);
     return handle;
 }

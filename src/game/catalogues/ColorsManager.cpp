@@ -1,5 +1,8 @@
 #include "game/catalogues/ColorsManager.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "game/catalogues/Colors.hpp"
 
 namespace mellotop::ColorsManager {

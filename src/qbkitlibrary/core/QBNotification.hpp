@@ -75,7 +75,7 @@ public:
     /// A function that sends the signal through this centre, with the payload that it is called with.
     template <class Payload, class Result>
     auto signal(Signal<Payload, Result> signal) {
-        return [this, signal = std::move(signal)](const auto&... payload) { return notify(signal, payload...); };
+        return [this, signal = std::move(signal)](const auto&... payload) { return this->notify(signal, payload...); };
     }
 
     /// Whether the tree holds no listener at all.

@@ -50,6 +50,8 @@ void openPrompt(Prompt prompt, const PromptParams& params) {
 
 }  // namespace
 
+void PromptAction::open() const { open(PromptParams{}); }
+
 void PromptAction::open(PromptParams callerParams) const {
     completeParams(callerParams, params);
     if (const auto* prompt = std::get_if<Prompt>(&config)) openPrompt(*prompt, callerParams);

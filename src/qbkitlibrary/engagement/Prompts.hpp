@@ -41,7 +41,9 @@ struct PromptAction {
 
     explicit operator bool() const { return !std::holds_alternative<std::monostate>(config); }
     /// Opens it with the caller's parameters, completed from its own.
-    void open(PromptParams callerParams = {}) const;
+    void open(PromptParams callerParams) const;
+    /// Opens it with its own. Not a default argument: that would need `Star` complete here.
+    void open() const;
 };
 
 /// One choice of the screening vote.

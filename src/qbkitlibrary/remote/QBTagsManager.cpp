@@ -1,5 +1,8 @@
 #include "qbkitlibrary/remote/QBTagsManager.hpp"
 
+#include <variant>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "qbkitlibrary/core/ErrorHits.hpp"

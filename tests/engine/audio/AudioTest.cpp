@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/files/Files.hpp"
 #include "support/engine/EngineTest.hpp"

@@ -35,7 +35,7 @@ TEST_F(FilesTest, NoNameLeadsOutsideAndResourcesStayAsTheyAre) {
 }
 
 TEST_F(FilesTest, AFailureOfAnyStepOfAWriteIsReported) {
-    using enum Files::Operation;
+    using enum FileOperation;
     for (const auto failing : {open, write, sync, close}) {
         files().injectFault = [failing](auto operation, const auto&) { return operation == failing ? ENOSPC : 0; };
         EXPECT_EQ(files().write("file", documents, "x").value().code, ENOSPC);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "RenderTest.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/render/Graphics.hpp"

@@ -111,7 +111,7 @@ TEST_F(BowlTest, EveryIngredientPoursInItsOwnTimeWithItsSound) {
         int calls = 0;
         bool isHeard = false;
         ingredient->animateIn([&] { ++calls; });
-        const double time = waitFor([&] { return isHeard |= hears(configuration.sound), calls > 0; });
+        const double time = waitFor([&, &sound = configuration.sound] { return isHeard |= hears(sound), calls > 0; });
         EXPECT_NEAR(time, unusualTimes.contains(key) ? unusualTimes.at(key) : 1000, fewTicks);
         EXPECT_TRUE(isHeard);
         advance(3s);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/display/Stage.hpp"
 #include "game/catalogues/IngredientManager.hpp"
 #include "game/catalogues/RecipeManager.hpp"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/native/Notifications.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"

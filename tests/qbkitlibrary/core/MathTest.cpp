@@ -81,7 +81,7 @@ TEST_F(MathTest, NumbersMoveOntoTheirLadder) {
     for (const auto& [count, bucket] : std::map<int, Bucket>{{19, 19}, {20, "20+"}, {27, "25+"}, {150, "100+"}}) {
         EXPECT_EQ(QBScoreNormalizer::normalizePlayCount(count), bucket);
     }
-    provide<ConfigQBScore>(100);
+    provide<ConfigQBScore>(ConfigQBScore{100});
     EXPECT_EQ(QBScoreNormalizer::normalize(2101), 2500);
 }
 

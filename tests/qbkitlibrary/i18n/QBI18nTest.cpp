@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/files/Files.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"

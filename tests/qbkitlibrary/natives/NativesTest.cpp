@@ -51,8 +51,8 @@ TEST_F(NativesTest, ConvertsToEachPlatformsNativeUnits) {
         restartOn(platformName);
         const QBNativeInfo info;
         EXPECT_EQ(info.convertHostkitPointToNative({screen().screenLeft + 30, screen().screenTop}),
-                  Point(30 / scale, 0));
-        EXPECT_EQ(info.convertHostkitSizeToNative({320, 50}), Size(320 * sizeScale, 50 * sizeScale));
+                  (Point{30 / scale, 0}));
+        EXPECT_EQ(info.convertHostkitSizeToNative({320, 50}), (Size{320 * sizeScale, 50 * sizeScale}));
     }
 }
 

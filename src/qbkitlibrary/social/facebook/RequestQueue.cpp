@@ -14,8 +14,8 @@ bool RequestQueue::didLogin() { return settings().read(kQBFBDidLogin, false); }
 
 void RequestQueue::storeDidLogin(bool didLogin) { settings().write(kQBFBDidLogin, didLogin); }
 
-void RequestQueue::makeRequest(QBFBRequest request, std::source_location origin) {
-    request.debugTraceback = origin.function_name();
+void RequestQueue::makeRequest(QBFBRequest request, const char* origin) {
+    request.debugTraceback = origin;
     makeRequest(std::make_shared<QBFBRequest>(std::move(request)));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <source_location>
 
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/runtime/QBPausableTimer.hpp"
@@ -21,8 +20,9 @@ protected:
 
     static void storeDidLogin(bool didLogin);
 
-    /// Processes the request at once, or lets it wait for the current one.
-    void makeRequest(QBFBRequest request, std::source_location origin = std::source_location::current());
+    /// Processes the request at once, or lets it wait for the current one. The origin is the caller's name, for debug
+    /// prints: a builtin that every compiler here has, where std::source_location is missing from some.
+    void makeRequest(QBFBRequest request, const char* origin = __builtin_FUNCTION());
     void makeRequest(const Request& request);
     /// Puts the request among the waiting ones.
     void holdBack(const Request& request);

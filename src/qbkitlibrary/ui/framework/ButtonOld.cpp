@@ -45,7 +45,7 @@ void ButtonBaseOld::addExtraContent(const ExtraContent& extra) {
 }
 
 void ButtonBaseOld::addLabels(const ButtonStyle& style, const std::string& text) {
-    const ByPress<Color> color = style.labelColor.value_or(ByPress{Color::gray(0)});
+    const ByPress<Color> color = style.labelColor.value_or(ByPress<Color>{Color::gray(0)});
     const auto addTo = [&](Group& layer, bool isPressed) {
         const TextStyle look{style.font.value_or(""), style.fontSize.value_or(12), color.when(isPressed)};
         labels_.push_back(layer.add(QBStyle::newText({.style = look,

@@ -54,8 +54,6 @@ public:
 
     /// In the order of their scheduling.
     const std::vector<Pending>& pending() const { return pending_; }
-    /// How many have been scheduled in this run, cancelled ones included.
-    int scheduledCount() const { return lastId_; }
 
 private:
     void watchClock();

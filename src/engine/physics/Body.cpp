@@ -26,8 +26,6 @@ void Body::setLinearVelocity(Point velocity) {
     if (isFinite(velocity)) body_.SetLinearVelocity(toMetres<b2Vec2>(velocity));
 }
 
-double Body::angularVelocity() const { return toDegrees(body_.GetAngularVelocity()); }
-
 void Body::setAngularVelocity(double degrees) {
     if (std::isfinite(degrees)) body_.SetAngularVelocity(toRadians(degrees));
 }

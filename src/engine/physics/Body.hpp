@@ -21,7 +21,6 @@ public:
     Point linearVelocity() const;
     void setLinearVelocity(Point velocity);
     /// In degrees, clockwise.
-    double angularVelocity() const;
     void setAngularVelocity(double degrees);
 
     void setLinearDamping(double damping);

@@ -1,7 +1,5 @@
 #include "qbkitlibrary/ads/AdNetwork.hpp"
 
-#include <fmt/format.h>
-
 namespace qb {
 
 void AdNetwork::addExtraConfiguration(AdType type, const std::string& screenTag, NetworkSettings settings) {
@@ -15,7 +13,5 @@ std::optional<double> AdNetwork::getConfigurationField(AdType type, const std::s
     const auto ofType = configuration_.find(type);
     return ofType == configuration_.end() ? std::nullopt : ofType->second.*field;
 }
-
-std::string AdNetwork::toString() const { return fmt::format("network {}: {}", name, fmt::ptr(this)); }
 
 }  // namespace qb

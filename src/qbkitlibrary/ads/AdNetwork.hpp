@@ -90,9 +90,6 @@ public:
     /// The screen's value, else the ad type's.
     std::optional<double> getConfigurationField(AdType type, const std::string& screenTag, SettingsField field) const;
 
-    /// How it reads in debug prints.
-    std::string toString() const;
-
 private:
     std::map<AdType, NetworkSettings> configuration_;
     std::map<std::pair<AdType, std::string>, NetworkSettings> extraConfiguration_;

@@ -91,12 +91,6 @@ public:
         return record;
     }
 
-    /// Saves new records in order and hands them back.
-    std::vector<R> createAll(std::vector<R> records) {
-        for (R& record : records) save(record);
-        return records;
-    }
-
     /// The record's key; NULL while it has none.
     SqlValue keyOf(const R& record) const { return attributes_.front().read(record).value_or(nullValue); }
 

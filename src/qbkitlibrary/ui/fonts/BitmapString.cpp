@@ -31,11 +31,6 @@ void BitmapString::setAlign(TextAlign align) {
     layOut();
 }
 
-void BitmapString::setBox(Size box) {
-    params_.width = box.width;
-    params_.height = box.height;
-}
-
 void BitmapString::setFillColor(Color color) {
     Colorable::setFillColor(color);
     for (const auto& glyph : tinted_) glyph->setFillColor(color);

@@ -29,8 +29,6 @@ public:
     void setFont(Ref<const BitmapFont> font);
     void setSize(double size);
     void setAlign(TextAlign align);
-    /// Takes effect at the next layout.
-    void setBox(Size box);
     /// Tints every glyph that has no colour of its own.
     void setFillColor(Color color) override;
 

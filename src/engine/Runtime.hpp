@@ -49,6 +49,8 @@ class Runtime : public Owner, public EventDispatcher {
 public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime() override;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
     /// Advances by a sixtieth of a second: input, timers, tweens, `EnterFrameEvent`. Does nothing while suspended.
     void tick();

@@ -11,9 +11,13 @@ namespace packer {
 
 /// An art folder and a resources folder that last for one test.
 class PackerFixture : public testing::Test {
-protected:
+public:
+    PackerFixture() = default;
     ~PackerFixture() override { std::filesystem::remove_all(folder); }
+    PackerFixture(const PackerFixture&) = delete;
+    PackerFixture& operator=(const PackerFixture&) = delete;
 
+protected:
     void writeArt(const std::string& path, const std::string& text) const {
         std::filesystem::create_directories((art / path).parent_path());
         std::ofstream(art / path) << text;

@@ -24,6 +24,8 @@ class Player : public engine::Owner {
 public:
     explicit Player(PlayerOptions options);
     ~Player() override;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     void restart();
     void quit();

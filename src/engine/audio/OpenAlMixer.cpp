@@ -27,6 +27,7 @@ public:
         alcMakeContextCurrent(context_);
     }
     AlDevice(const AlDevice&) = delete;
+    AlDevice& operator=(const AlDevice&) = delete;
     ~AlDevice() {
         alcMakeContextCurrent(nullptr);
         if (context_) alcDestroyContext(context_);
@@ -49,6 +50,7 @@ class AlBuffer {
 public:
     explicit AlBuffer(std::shared_ptr<AlDevice> device) : device_(std::move(device)) { alGenBuffers(1, &id_); }
     AlBuffer(const AlBuffer&) = delete;
+    AlBuffer& operator=(const AlBuffer&) = delete;
     ~AlBuffer() { alDeleteBuffers(1, &id_); }
 
     ALuint id() const { return id_; }
@@ -75,6 +77,7 @@ public:
         alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     AlVoice(const AlVoice&) = delete;
+    AlVoice& operator=(const AlVoice&) = delete;
     ~AlVoice() override { alDeleteSources(1, &source_); }
 
     void setGain(double gain) override { alSourcef(source_, AL_GAIN, static_cast<float>(gain)); }

@@ -10,6 +10,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed);
     ~Random();
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
 
     void seed(std::uint64_t seed);
     /// From 0 up to, but not including, 1.

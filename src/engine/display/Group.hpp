@@ -9,6 +9,8 @@ class Group : public DisplayObject {
 public:
     Group() = default;
     ~Group() override;
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
 
     /// Makes the anchor apply to the bounds of the children, whatever those are at the time. Otherwise the group's
     /// origin lies at `x`, `y`, or the point that `setReferencePoint` fixed.

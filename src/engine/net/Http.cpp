@@ -13,12 +13,15 @@ namespace engine {
 /// The requests under way. Their answers are handed out in the order of the requests that are ready.
 class Http::Transfers : public Owner {
 public:
+    Transfers() = default;
     ~Transfers() override {
         transfers_.clear();
         if (!multi_) return;
         curl_multi_cleanup(multi_);
         curl_global_cleanup();
     }
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
 
     void add(HttpRequest request, Callback<HttpResponse> onResponse) {
         Transfer& transfer = transfers_.emplace_back(std::move(request), std::move(onResponse));

@@ -41,6 +41,8 @@ class Http {
 public:
     Http();
     ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
 
     /// Starts a request. Exactly one answer follows, on a later tick.
     void request(HttpRequest request, Callback<HttpResponse> onResponse = {});

@@ -12,6 +12,7 @@ public:
     /// A request that must not be sent is over at once.
     Transfer(HttpRequest request, Callback<HttpResponse> onResponse);
     Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
 
     static Transfer& of(void* easyHandle);

@@ -17,6 +17,8 @@ class Body : public Owner {
 public:
     Body(DisplayObject& object, b2Body& body);
     ~Body() override;
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
 
     Point linearVelocity() const;
     void setLinearVelocity(Point velocity);

@@ -34,6 +34,8 @@ class Physics : public Owner {
 public:
     Physics();
     ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     /// Starts the simulation, or goes on with it.
     void start();

@@ -13,6 +13,8 @@ public:
     /// Takes hold of the body at `anchor`, which is also the first target.
     TouchJoint(Body& body, Point anchor);
     ~TouchJoint() override;
+    TouchJoint(const TouchJoint&) = delete;
+    TouchJoint& operator=(const TouchJoint&) = delete;
 
     Point target() const { return target_; }
     void setTarget(Point target);

@@ -15,6 +15,8 @@ class Renderer {
 public:
     Renderer();
     ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Draws the stage into the window's back buffer and says so, unless it looks as it did the last time.
     bool drawFrame();

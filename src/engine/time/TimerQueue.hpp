@@ -12,7 +12,10 @@ namespace engine {
 /// the entry that it leaves behind is passed over.
 class TimerQueue {
 public:
+    TimerQueue() = default;
     ~TimerQueue();
+    TimerQueue(const TimerQueue&) = delete;
+    TimerQueue& operator=(const TimerQueue&) = delete;
 
     /// Moves a timer to the moment `due`, or to the next tick if that is later; `Millis::max()` parks it.
     void schedule(std::shared_ptr<detail::TimerState> timer, Millis due);

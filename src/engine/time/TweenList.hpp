@@ -9,7 +9,10 @@ namespace engine {
 /// The runtime's tweens, oldest first, so that of two that set one value the newer wins.
 class TweenList {
 public:
+    TweenList() = default;
     ~TweenList();
+    TweenList(const TweenList&) = delete;
+    TweenList& operator=(const TweenList&) = delete;
 
     Tween add(std::shared_ptr<detail::TweenState> tween);
     /// Advances by one tick every tween that was started before this tick.

@@ -35,6 +35,8 @@ public:
 
     QBAnalytics();
     ~QBAnalytics() override;
+    QBAnalytics(const QBAnalytics&) = delete;
+    QBAnalytics& operator=(const QBAnalytics&) = delete;
 
     /// Decides from the stored draw whether hits are sent, and runs those that were waiting.
     void initCollectingHits();

@@ -38,6 +38,8 @@ class QBI18n {
 public:
     QBI18n();
     ~QBI18n();
+    QBI18n(const QBI18n&) = delete;
+    QBI18n& operator=(const QBI18n&) = delete;
 
     /// Chooses the locale and loads its texts: the game's, and the library's over them.
     void setup();

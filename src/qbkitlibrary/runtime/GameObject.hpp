@@ -37,6 +37,8 @@ public:
 
     explicit GameObject(GameObjectNotifications notifications = {});
     ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
 
     /// Runs `onStart`, then starts the children.
     void gameObject_start();

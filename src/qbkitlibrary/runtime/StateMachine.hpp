@@ -62,6 +62,7 @@ public:
 
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
+    ~StateMachine() = default;
 
     /// The current state; during a transition hook, still the one being left.
     State state() const { return current_->first; }

@@ -30,6 +30,8 @@ public:
     /// Reads the logical file of that name in the documents directory; absent or undecodable content starts empty.
     explicit StoredTable(std::string fileName);
     ~StoredTable() override;
+    StoredTable(const StoredTable&) = delete;
+    StoredTable& operator=(const StoredTable&) = delete;
 
     /// The object in memory.
     const engine::Json& get();

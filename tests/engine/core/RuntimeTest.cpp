@@ -12,12 +12,18 @@ struct Diary {
 };
 
 struct Oven {
+    Oven() = default;
     ~Oven() { require<Diary>().lines->push_back("oven"); }
+    Oven(const Oven&) = delete;
+    Oven& operator=(const Oven&) = delete;
 };
 
 struct Kitchen {
     Oven& oven = require<Oven>();
+    Kitchen() = default;
     ~Kitchen() { require<Diary>().lines->push_back("kitchen"); }
+    Kitchen(const Kitchen&) = delete;
+    Kitchen& operator=(const Kitchen&) = delete;
 };
 
 struct Ouroboros {

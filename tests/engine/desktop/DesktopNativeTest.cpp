@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include "engine/desktop/DesktopNative.hpp"
@@ -32,6 +33,14 @@ void collectTexts(const Group& group, std::vector<const Text*>& texts) {
 
 /// A desktop whose only programs are stand-ins: they handle https and mailto, and report their arguments.
 class DesktopNativeTest : public EngineTest {
+public:
+    ~DesktopNativeTest() override {
+        for (const auto& [name, value] : variables)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    DesktopNativeTest(const DesktopNativeTest&) = delete;
+    DesktopNativeTest& operator=(const DesktopNativeTest&) = delete;
+
 protected:
     DesktopNativeTest() {
         fs::create_directory(programs);
@@ -42,11 +51,6 @@ protected:
         install("xdg-mime", "case $3 in */https | */mailto | */file) echo some.desktop ;; esac");
         setVariable("PATH", programs);
         setVariable("BROWSER", "");
-    }
-
-    ~DesktopNativeTest() override {
-        for (const auto& [name, value] : variables)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
 
     void launch() override {

@@ -26,6 +26,8 @@ public:
         std::signal(SIGXFSZ, handler_);
         std::clearerr(stdout);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
 
 private:
     void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);

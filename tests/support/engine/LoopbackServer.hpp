@@ -28,6 +28,8 @@ public:
 
     LoopbackServer();
     ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     /// The address of a path on this server.
     std::string url(const std::string& path = "/") const;

@@ -12,6 +12,8 @@ class DrawnTextField : public TextField {
 public:
     DrawnTextField(TextFieldParams params, Group& layer);
     ~DrawnTextField() override;
+    DrawnTextField(const DrawnTextField&) = delete;
+    DrawnTextField& operator=(const DrawnTextField&) = delete;
 
 private:
     void refresh() override;

@@ -11,6 +11,8 @@ class WebPanel : public WebView {
 public:
     WebPanel(WebViewParams params, Group& layer, Launcher& launcher);
     ~WebPanel() override;
+    WebPanel(const WebPanel&) = delete;
+    WebPanel& operator=(const WebPanel&) = delete;
 
 private:
     void load(const std::string& url) override;

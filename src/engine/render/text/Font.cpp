@@ -27,11 +27,13 @@ FontFace openFace(const std::filesystem::path& file) {
 struct FontLibrary {
     FontLibrary() { TTF_Init(); }
     ~FontLibrary() { TTF_Quit(); }
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
 };
 
 void addCoverage(const SDL_Surface& coverage, int left, int top, Bitmap& bitmap) {
     for (int y = std::max(0, top); y < std::min(bitmap.size.height, top + coverage.h); ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(coverage.pixels) + (y - top) * coverage.pitch;
+        const auto* row = static_cast<const std::uint8_t*>(coverage.pixels) + std::ptrdiff_t{y - top} * coverage.pitch;
         for (int x = std::max(0, left); x < std::min(bitmap.size.width, left + coverage.w); ++x) {
             const std::uint8_t value = std::max(row[x - left], bitmap.at(x, y).a);
             bitmap.at(x, y) = {value, value, value, value};

@@ -14,6 +14,8 @@ public:
     /// Opens a font file. If that fails the font paints nothing, but still gives plausible measures.
     explicit Font(const std::filesystem::path& file);
     ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
 
     bool isLoaded() const;
     /// The distance between two lines.

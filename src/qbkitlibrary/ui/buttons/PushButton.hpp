@@ -43,6 +43,8 @@ class PushButton : public Group, public Colorable {
 public:
     explicit PushButton(PushButtonParams params);
     ~PushButton() override;
+    PushButton(const PushButton&) = delete;
+    PushButton& operator=(const PushButton&) = delete;
 
     const std::string& id() const { return params_.id; }
     void setLabel(std::string text);

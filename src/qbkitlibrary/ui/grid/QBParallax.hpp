@@ -12,6 +12,8 @@ class QBParallax : public Group {
 public:
     explicit QBParallax(const ParallaxStyle& options);
     ~QBParallax() override;
+    QBParallax(const QBParallax&) = delete;
+    QBParallax& operator=(const QBParallax&) = delete;
 
     double velocity;
     Point orientation;

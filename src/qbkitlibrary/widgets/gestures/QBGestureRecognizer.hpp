@@ -45,6 +45,8 @@ class QBGestureRecognizer : public Owner {
 public:
     explicit QBGestureRecognizer(GestureRecognizerParams params);
     ~QBGestureRecognizer() override;
+    QBGestureRecognizer(const QBGestureRecognizer&) = delete;
+    QBGestureRecognizer& operator=(const QBGestureRecognizer&) = delete;
 
     /// Switches multi-touch on and listens.
     void start();

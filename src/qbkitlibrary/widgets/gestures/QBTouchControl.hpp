@@ -19,6 +19,8 @@ class QBTouchControl : public Owner {
 public:
     explicit QBTouchControl(DisplayObject& group) : group_(group) {}
     ~QBTouchControl() override;
+    QBTouchControl(const QBTouchControl&) = delete;
+    QBTouchControl& operator=(const QBTouchControl&) = delete;
 
     void activate();
     /// Stops listening, lets go of the fingers and raises an `ended` event, even when no finger is down.

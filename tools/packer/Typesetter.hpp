@@ -12,10 +12,10 @@ namespace packer {
 
 /// One character of a font, measured in whole pixels.
 struct Glyph {
-    char32_t code;
-    hb_codepoint_t index;  ///< Its number inside the font.
-    Rect ink;              ///< From the pen's place on the baseline; empty for a blank.
-    int advance;
+    char32_t code = 0;
+    hb_codepoint_t index = 0;  ///< Its number inside the font.
+    Rect ink;                  ///< From the pen's place on the baseline; empty for a blank.
+    int advance = 0;
 };
 
 /// Measures and draws the glyphs of one installed font, unhinted. No other font ever stands in for it.

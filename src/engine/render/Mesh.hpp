@@ -12,8 +12,8 @@ namespace engine {
 struct Mesh {
     struct Vertex {
         Point position;
-        Point pixelOffset;  ///< Added to the position after scaling.
-        bool covered;       ///< False on the transparent rim of an edge.
+        Point pixelOffset;    ///< Added to the position after scaling.
+        bool covered = true;  ///< False on the transparent rim of an edge.
     };
 
     std::vector<Vertex> vertices;

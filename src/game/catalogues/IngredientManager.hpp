@@ -13,7 +13,7 @@ inline const Signal<> ingredientUnlockedNotification{"ingredientUnlockedNotifica
 
 /// The locked ingredient that is earned next, and the total of recipes that earns it.
 struct NextIngredient {
-    Ingredient ingredient;
+    Ingredient ingredient{};
     int recipesCountToUnlock = 0;
 };
 

@@ -22,10 +22,10 @@ Game::Machine::Description Game::stateTable() {
     using enum GameState;
     using enum GameInput;
     struct Row {
-        GameState state;
-        void (Game::*enter)();
-        const char* screenName;
-        GameState next;
+        GameState state{};
+        void (Game::*enter)() = nullptr;
+        const char* screenName = "";
+        GameState next{};
         std::optional<GameState> previous;
         int mixtureStage = 0;  // What the bowl is reset to on the way back.
         void (Game::*onWayBack)() = nullptr;

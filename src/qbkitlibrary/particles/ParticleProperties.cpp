@@ -26,7 +26,7 @@ bool holdsNothing(const auto& value) {
 
 ParticlePropertyInfo describeProperty(const ParticleProperties& properties, const void* member) {
     struct Row {
-        const void* member;
+        const void* member = nullptr;
         ParticlePropertyInfo info;
     };
     // clang-format off

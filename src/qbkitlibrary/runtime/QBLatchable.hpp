@@ -84,7 +84,7 @@ public:
 private:
     struct Overlap {
         Weak<LatchPoint> latch;
-        int count;
+        int count = 0;
     };
 
     void onStart() override;

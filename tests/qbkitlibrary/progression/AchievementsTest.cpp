@@ -37,8 +37,8 @@ TEST(AchievementCondition, ComparesAndMeasures) {
     struct Case {
         AchievementCondition condition;
         AchievementValue posted;
-        bool holds;
-        double percent;
+        bool holds = false;
+        double percent = 0;
     };
     const Case cases[] = {{{10}, 10, true, 100},
                           {{10}, 4, false, 40},

@@ -11,8 +11,8 @@ class Button;
 struct ButtonEvent {
     enum class Phase { press, moved, release, releaseOutside };
 
-    Phase phase;
-    Button* target;
+    Phase phase = Phase::press;
+    Button* target = nullptr;
     TouchEvent touch;
 };
 

@@ -20,8 +20,8 @@ struct ScrollEvent {
         movingToRightLimit,
     };
 
-    Type type;
-    ScrollView* target;
+    Type type = Type::press;
+    ScrollView* target = nullptr;
     std::optional<TouchEvent> touch;  ///< Comes with `press`, `moved` and `release`.
 };
 

@@ -8,11 +8,11 @@ Slider::Slider(const SliderOptions& options)
     : Widget(options.id, {options.left, options.top}),
       listener(options.listener),
       leftWidth_(options.look.leftWidth.value_or(16)),
-      fillWidth_(options.look.fillWidth.value_or(2)) {
+      fillWidth_(options.look.fillWidth.value_or(2)),
+      min_(leftWidth_ / 2) {
     const SliderLook& look = options.look;
     const Size size{look.width.value_or(200), look.height.value_or(10)};
     expect(size.width > leftWidth_, "a slider must be wider than its left cap");
-    min_ = leftWidth_ / 2;
     max_ = size.width - min_;
     look.background&& look.fillImage ? addImageBar(look, size) : addShapeBar(look, size);
     addHandle(look, size);

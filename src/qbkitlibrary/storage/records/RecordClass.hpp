@@ -99,7 +99,7 @@ private:
         std::string name;
         std::function<std::optional<SqlValue>(const R&)> read;
         std::function<bool(R&, const SqlValue&)> write;
-        bool isNumber;
+        bool isNumber = false;
     };
 
     SqlCondition hasKey(const SqlValue& key) const { return SqlTextBuilder::AND({{options().primary_key, key}}); }

@@ -79,10 +79,10 @@ protected:
 private:
     /// A change of value: from layer to layer in one direction, ending with the one that is partly full.
     struct Walk {
-        int direction;
-        int lastLayer;
-        double lastFraction;
-        bool animated;
+        int direction = 1;
+        int lastLayer = 0;
+        double lastFraction = 0;
+        bool animated = false;
         Handler<> onComplete;
     };
 

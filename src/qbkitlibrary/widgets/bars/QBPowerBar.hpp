@@ -56,8 +56,8 @@ public:
 
 private:
     struct Sweep {
-        int legsLeft;
-        bool goesForth;
+        int legsLeft = 0;
+        bool goesForth = true;
         std::optional<int> finalCount;
         std::optional<double> finalValue;
     };

@@ -47,8 +47,8 @@ DesktopFolders DesktopFolders::prepare(const std::string& application, const std
 fs::path findResources(const std::string& application, const fs::path& program) {
     std::error_code meansAbsent;
     const fs::path prefix = fs::canonical(program, meansAbsent).parent_path().parent_path();
-    const fs::path built = prefix / "assets";
-    const fs::path installed = prefix / "share" / application;
+    fs::path built = prefix / "assets";
+    fs::path installed = prefix / "share" / application;
     // The engine's own fonts tell its resources from any other folder of that name.
     const auto holdsResources = [&](const fs::path& folder) { return fs::is_directory(folder / "Fonts", meansAbsent); };
     if (holdsResources(built)) return built;

@@ -154,7 +154,7 @@ Ref<Sound> QBAudio::loadSound(const SoundRef& sound) {
     const auto olderPlayer = olderPlayerOf(*sound);
     if (olderPlayer == MediaApiType::sound) return nullptr;
     if (olderPlayer) print("QBAudio : loading sound with old media api : \t{}", sound->file);
-    const auto data = sound->isBackground ? audio().loadStream(sound->file) : audio().loadSound(sound->file);
+    auto data = sound->isBackground ? audio().loadStream(sound->file) : audio().loadSound(sound->file);
     if (data) loaded_[sound] = data;
     return data;
 }

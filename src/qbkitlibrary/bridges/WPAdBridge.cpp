@@ -60,8 +60,8 @@ AdxWrapper::AdxWrapper(int number)
     : WPPlacementsBridge({.prefix = adxInstanceName(number) + "-", .closedEvent = "interstitialClosed"}), id(number) {}
 
 std::string AdxFactoryWrapper::newInstance() {
-    const auto instance = std::make_shared<AdxWrapper>(++instanceCount_);
-    const std::string name = adxInstanceName(instance->id);
+    auto instance = std::make_shared<AdxWrapper>(++instanceCount_);
+    std::string name = adxInstanceName(instance->id);
     dispatchWPEvent("WP8AdxFactory-new", {{"instanceName", name}});
     require<QBRequire>().define(name, [instance](const std::string&) { return instance; });
     return name;

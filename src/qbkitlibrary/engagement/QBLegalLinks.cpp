@@ -30,7 +30,7 @@ void openLegalPage(const std::string& title, const std::string& url) {
 
 Ref<Group> newLink(const std::string& labelKey, const std::string& url, const LegalLinksParams& params) {
     const std::string label = i18n().t(labelKey);
-    const auto link = newGroup();
+    auto link = newGroup();
     const auto text = link->add(QBStyle::newText({.style = params.style.text, .label = label}));
     const Size size{text->width(), text->height()};
 
@@ -65,7 +65,7 @@ Ref<Group> newPrivacyPolicy(const LegalLinksParams& params) {
 }
 
 Ref<Group> newPrivacyPolicyAndTermsOfService(const LegalLinksParams& params) {
-    const auto pair = newGroup();
+    auto pair = newGroup();
     pair->anchorChildren = true;
     const auto joint =
         pair->add(QBStyle::newText({.style = params.style.text, .label = " " + i18n().t("QBLegalLinks and") + " "}));

@@ -40,7 +40,7 @@ ControlId TransitionControls::transitionFrom(Weak<DisplayObject> target, TweenPa
 }
 
 ControlId TransitionControls::addTransitionHandle(const Tween& handle, std::optional<ControlId> id) {
-    const ControlId slot = claimEngineSlot(std::move(id));
+    ControlId slot = claimEngineSlot(std::move(id));
     transitions_.add(slot, handle);
     return slot;
 }
@@ -93,7 +93,7 @@ ControlId TransitionControls::startEngineTween(EngineStart start, Weak<DisplayOb
     }
     tieCallbackTo(*this, params.onUpdate);
 
-    const ControlId slot = claimEngineSlot(std::move(id));
+    ControlId slot = claimEngineSlot(std::move(id));
     transitions_.add(slot, start(runtime(), std::move(target), std::move(params)));
     return slot;
 }

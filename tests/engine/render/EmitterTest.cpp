@@ -17,7 +17,7 @@ protected:
                   {"startParticleSize", 10},
                   {"finishParticleSize", 10}};
         file.update(changes);
-        const auto made = make<Emitter>(EmitterParams::fromJson(file));
+        auto made = make<Emitter>(EmitterParams::fromJson(file));
         made->setPosition({100, 100});
         return made;
     }

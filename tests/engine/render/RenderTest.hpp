@@ -17,7 +17,7 @@ inline constexpr Color transparent{0, 0, 0, 0};
 class RenderTest : public EngineTest {
 protected:
     static Ref<Rect> box(Bounds area, Color color) {
-        const auto rect = make<Rect>(area);
+        auto rect = make<Rect>(area);
         rect->setFillColor(color);
         return rect;
     }

@@ -11,7 +11,7 @@ class SpriteTest : public RenderTest {
 protected:
     /// A sprite that notes each event's phase and the frame then shown in `log`.
     Ref<Sprite> logged(std::vector<SpriteSequence> sequences) {
-        const auto sprite = make<Sprite>(stripes(), std::move(sequences));
+        auto sprite = make<Sprite>(stripes(), std::move(sequences));
         sprite->addEventListener<SpriteEvent>(*this, [this](const SpriteEvent& event) {
             constexpr std::array names{"began", "next", "bounce", "loop", "ended"};
             log += fmt::format("{}{} ", names.at(static_cast<std::size_t>(event.phase)), event.target->frame());

@@ -13,7 +13,7 @@ protected:
         params.onFadeOut = [this] {
             calls.push_back(fmt::format("out at {}{}", fade->alpha, fade->isRemoved() ? ", removed" : ""));
         };
-        const auto built = build(std::move(params));
+        auto built = build(std::move(params));
         fade = built;
         built->gameObject_start();
         return built;

@@ -13,7 +13,7 @@ class CupcakeTest : public TableTest {
 protected:
     Ref<Cupcake> newCupcake() {
         waffle->removeSelf();
-        const auto cupcake = make<Cupcake>();
+        auto cupcake = make<Cupcake>();
         cupcake->setPosition({160, 340});
         return cupcake;
     }

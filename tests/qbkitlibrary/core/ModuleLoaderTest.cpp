@@ -100,7 +100,7 @@ TEST_F(ModuleLoaderTest, RelativePathsGoUpOneFolderForEachStep) {
 }
 
 TEST_F(ModuleLoaderTest, ALevelIsLinkedOnceHoweverOftenItIsRead) {
-    const auto level = std::make_shared<LevelData>(
+    auto level = std::make_shared<LevelData>(
         LevelData{.layers = {{{{.linkId = 1}, {}}}, {{{.linkId = 2}, {.linkId = 3}}}}, .links = {{1, 3}, {1, 2}}});
     loader().define("Level1", [&](const std::string&) { return level; });
     QBDameReader::readFile("Level1");

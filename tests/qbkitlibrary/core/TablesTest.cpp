@@ -44,7 +44,7 @@ TEST_F(TablesTest, ComparingIgnoresExtraEntriesButEqualityDoesNot) {
     const Json whole = R"({"a":false,"b":{"x":1,"y":[1,2]}})"_json;
     const Json part = R"({"a":false,"b":{"y":[1]}})"_json;
     EXPECT_TRUE(table::compare(whole, part));
-    EXPECT_FALSE(table::compare(part, whole));
+    EXPECT_FALSE(table::compare(part, whole));  // NOLINT(readability-suspicious-call-argument): the other way round
     EXPECT_FALSE(table::compare(whole, R"({"a":{}})"_json));
     EXPECT_FALSE(table::equals(whole, part));
     EXPECT_TRUE(table::equals(whole, table::copy(whole)));
@@ -114,7 +114,7 @@ TEST_F(TablesTest, AProxyWalksItsTablesKeysButReadsThroughItsRule) {
 
 TEST_F(TablesTest, ALazyTableForcesEachThunkOnceAndKeepsItsLength) {
     int evaluations = 0;
-    const auto inner = QBLazyTable::thunk([&] { return Json(++evaluations); });
+    auto inner = QBLazyTable::thunk([&] { return Json(++evaluations); });
     QBLazyTable lazy;
     lazy.set(2u, QBLazyTable::thunk([&] { return inner; }));
     lazy.set("name", Json("plain"));

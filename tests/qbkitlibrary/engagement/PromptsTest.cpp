@@ -234,7 +234,7 @@ TEST_F(PromptTest, RemoteSettingsCanSkipTheVoteAndReshapeTheRatingPrompt) {
 TEST_F(PromptTest, AStyleSheetUnderAModulePathIsTakenInTheLocalesVariant) {
     const auto define = [](const std::string& path, double titleY) {
         require<QBRequire>().define(path, [titleY](const std::string&) {
-            const auto sheet = std::make_shared<QBContentFeedbackStylesheet>();
+            auto sheet = std::make_shared<QBContentFeedbackStylesheet>();
             sheet->positions.Title.y = titleY;
             return sheet;
         });

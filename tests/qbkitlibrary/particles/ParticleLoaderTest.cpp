@@ -12,7 +12,7 @@ protected:
         writeResource("p.json", R"({"configName": "p", "textureFileName": "heart.png", "duration": 0.5,
             "particleLifespan": 0.75, "particleLifespanVariance": 0.25, "maxParticles": 9, "startColorAlpha": 0.5})");
         config.filePath = "p.json";
-        const auto emitter = QBParticleLoader::newEmitter(config);
+        auto emitter = QBParticleLoader::newEmitter(config);
         emitter->addEventListener<EmitterEvent>(*this, [this](const EmitterEvent& event) {
             heard += fmt::format("{}@{} ", event.phase == EmitterEvent::Phase::ended ? "ended" : "stopped",
                                  runtime().frame());

@@ -31,7 +31,7 @@ protected:
     }
 
     static Ref<LatchPoint> point(const std::string& type, Point at, int parts = 1) {
-        const auto latch = make<LatchPoint>(type);
+        auto latch = make<LatchPoint>(type);
         latch->setPosition(at);
         physics().addBody(*latch, BodyType::fixed, std::vector(parts, BodyPart{.radius = 15}));
         return latch;

@@ -18,7 +18,7 @@ protected:
 
     /// A record for a square, 20 wide, at that x. The insert frame reaches from -30 to 350.
     static QBStage::Params squareAt(double x) {
-        const auto params = std::make_shared<StageItemParams>();
+        auto params = std::make_shared<StageItemParams>();
         params->triggerX = x;
         params->triggerWidth = 20;
         params->newItem = [](const StageItemParams& own) { return newRect({own.triggerX, 0}, {20, 20}); };

@@ -29,7 +29,7 @@ protected:
     static Ref<BitmapString> newString(BitmapStringParams params) {
         params.font = fonts().loadFont("Test");
         params.fontSize = 21;
-        const auto string = bmf::newString(params);
+        auto string = bmf::newString(params);
         string->setAnchor(ReferencePoint::topLeft);
         return string;
     }

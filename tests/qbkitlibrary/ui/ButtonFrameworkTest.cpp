@@ -73,7 +73,7 @@ TEST_F(ButtonFrameworkTest, AButtonThatIsRemovedWhileHeldFreesTheBackKeyAndTheTo
 }
 
 TEST_F(ButtonFrameworkTest, ABasicButtonDarkensAndShrinksAndItsAreaTurnsWithIt) {
-    const auto contents = newRect({}, {100, 40});
+    auto contents = newRect({}, {100, 40});
     const auto button = make<ButtonBasic>(
         ButtonBasicParams{.contents = [&](Group&) { return contents; }, .onRelease = note("release")});
     button->rotation = 90;

@@ -27,7 +27,7 @@ private:
 class ContentStackTest : public UiTest {
 protected:
     static Ref<QBContentStack> newStack(ContentStackConfig config = {}) {
-        const auto stack = make<QBContentStack>(config);
+        auto stack = make<QBContentStack>(config);
         stack->gameObject_start();
         return stack;
     }

@@ -151,7 +151,7 @@ TEST_F(ScrollListTest, AFlickTurnsOnePageAndASlowDragSnapsToTheClosestAlongEithe
 TEST_F(ScrollListTest, ATapPressesAButtonInTheListAndADragFromItScrolls) {
     for (const ButtonHandler& onDrag : {ButtonHandler{releaseFocusOutside}, ButtonHandler{}}) {
         const auto newPage = [&](int index) {
-            const auto page = newGroup();
+            auto page = newGroup();
             page->insert(QBStyle::newButton(
                 {.style = buttonStyle(), .onRelease = note("pick " + std::to_string(index)), .onDrag = onDrag}));
             return page;

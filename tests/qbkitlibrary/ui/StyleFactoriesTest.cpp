@@ -24,7 +24,7 @@ TEST_F(StyleFactoriesTest, AStyleIsAKeyATableOrABuilderThatRunsEachTime) {
 
 TEST_F(StyleFactoriesTest, AKeyIsLookedUpInTheNamedSheetAndANestedKeyInTheDefaultOne) {
     styles().text["title"] = {.color = kRed};
-    const auto other = std::make_shared<StyleSheet>();
+    auto other = std::make_shared<StyleSheet>();
     other->text["title"] = {.color = kBlue};
     other->header[1] = {.image = frame("up"), .text = "title"};
     require<QBRequire>().define("Other", [other](const std::string&) { return other; });

@@ -54,12 +54,12 @@ TEST_F(LifeBarTest, WalksLayerByLayerAndAnInterruptedWalkNeverCompletes) {
 TEST_F(LifeBarTest, EveryKindReachesItsGoalEvenWithoutASpeed) {
     using enum LifeBarAnimation;
     const auto halfFull = [this](LifeBarAnimation kind) {
-        const auto bar = make<QBLifeBar>(LifeBarParams{.fillImages = {block(100, 10)},
-                                                       .barValue = 10,
-                                                       .fillScale = {.x = 2},
-                                                       .speed = 0,
-                                                       .animation = kind,
-                                                       .finalAngle = 90});
+        auto bar = make<QBLifeBar>(LifeBarParams{.fillImages = {block(100, 10)},
+                                                 .barValue = 10,
+                                                 .fillScale = {.x = 2},
+                                                 .speed = 0,
+                                                 .animation = kind,
+                                                 .finalAngle = 90});
         bar->setValue(5, true);
         advance(220ms);
         return bar;

@@ -33,7 +33,7 @@ protected:
         return {.input = input, .onSubmitCallback = logsSubmit()};
     }
     Ref<QBTextField> startField(QBTextFieldParams params) {
-        const auto field = make<QBTextField>(params);
+        auto field = make<QBTextField>(params);
         field->gameObject_start();
         return field;
     }

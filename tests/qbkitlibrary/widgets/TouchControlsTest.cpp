@@ -242,7 +242,7 @@ TEST_F(GestureTest, TwoFingersMustAgree) {
 class SwipeTest : public WidgetTest {
 protected:
     Ref<Rect> newSwipeable(const SwipeParams& params = {}) {
-        const auto object = newRect({160, 240}, {40, 40});
+        auto object = newRect({160, 240}, {40, 40});
         QBSwipe::addSwipeEventListener(*object, params);
         object->addEventListener<SwipeEvent>(*this, [this](const SwipeEvent& event) {
             log.push_back(std::array{"left", "right", "up", "down"}[static_cast<std::size_t>(event.direction)]);

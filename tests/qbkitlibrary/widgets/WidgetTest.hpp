@@ -27,7 +27,7 @@ protected:
 
     static ImageReference block(double width, double height, Color color = {}) {
         return {.builder = [=] {
-            const auto rect = newRect({}, {width, height});
+            auto rect = newRect({}, {width, height});
             rect->setFillColor(color);
             return rect;
         }};

@@ -17,7 +17,7 @@ constexpr Color alertButtonColors[] = {look::sky, look::mango, look::leaf, look:
 
 /// The title on its ribbon, around the origin.
 Ref<Group> addRibbon(Group& panel, const std::string& title) {
-    const auto ribbon = panel.emplace<Group>();
+    auto ribbon = panel.emplace<Group>();
     if (title.empty()) return ribbon;
     const auto caption = look::addCaption(*ribbon, title, 21, {alertInnerWidth - 30, 56});
     const Size size{alertInnerWidth, caption->height() + 14};
@@ -55,7 +55,7 @@ AlertDialog::AlertDialog(const Alert& alert, Callback<AlertEvent> onClose) : onC
 }
 
 Ref<Group> AlertDialog::addButtons(Group& panel, const std::vector<std::string>& labels) {
-    const auto buttons = panel.emplace<Group>();
+    auto buttons = panel.emplace<Group>();
     const bool isRow = fitSideBySide(labels);
     const double width = isRow || labels.size() < 2 ? (alertInnerWidth - alertGap) / 2 : alertInnerWidth;
     const Point step = isRow ? Point{width + alertGap, 0} : Point{0, DialogButton::standardHeight + alertGap};

@@ -28,7 +28,7 @@ std::string cutToRoom(const std::string& text, Size room) {
 }
 
 Ref<Rect> addOutlined(Group& group, const Bounds& area, double radius, double outline) {
-    const auto plate = group.emplace<Rect>(area, radius);
+    auto plate = group.emplace<Rect>(area, radius);
     plate->strokeColor = cocoa;
     plate->strokeWidth = outline;
     return plate;
@@ -68,13 +68,13 @@ Ref<Text> addWriting(Group& group, const std::string& text, double fontSize, Siz
             params.height = std::max(room.height, 1.0);
         }
     }
-    const auto writing = group.emplace<Text>(params);
+    auto writing = group.emplace<Text>(params);
     writing->setFillColor(cocoa);
     return writing;
 }
 
 Ref<Group> addCaption(Group& group, const std::string& text, double fontSize, Size room) {
-    const auto caption = group.emplace<Group>();
+    auto caption = group.emplace<Group>();
     const auto shadow = addWriting(*caption, text, fontSize, room);
     shadow->alpha = 0.6;
     shadow->y = 1.2;

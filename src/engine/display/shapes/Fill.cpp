@@ -27,7 +27,7 @@ ImageFill::ImageFill(const ImageSheet& sheet, int frameIndex, TextureWraps wrap)
 
 // Two pixels at twice the shape's size have their centres on its edges, and the card's filter blends between them.
 ImageFill::ImageFill(const Gradient& gradient) : scaleX(2), scaleY(2) {
-    const Bitmap ends = endsOf(gradient);
+    Bitmap ends = endsOf(gradient);
     texture_ = require<Textures>().create(ends.size, [ends] { return ends; });
 }
 

@@ -62,7 +62,7 @@ Ref<DisplayObject> DecorateManager::getItem(const DecorationInfo& info) {
 }
 
 Ref<Group> DecorateManager::getIcon(const DecorationInfo& info) const {
-    const auto icon = newGroup();
+    auto icon = newGroup();
     icon->insert(QBStyle::newImage({.sheet = sheets::decorateStep, .name = "holder_decoration"}));
     const auto picture = icon->add(info.type == DecorationType::kBackground ? newLetter(info.name, "red")
                                                                             : newDecorationImage(info.name));

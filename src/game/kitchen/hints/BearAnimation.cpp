@@ -66,7 +66,7 @@ void BearAnimation::stopAnimation() {
 
 Ref<BearAnimation> startBearIn(Group& parent, const BearParams& params) {
     if (!settings().read(settingsKeys::isHelperEnable, true)) return nullptr;
-    const auto bear = parent.emplace<BearAnimation>(params);
+    auto bear = parent.emplace<BearAnimation>(params);
     bear->gameObject_start();
     return bear;
 }

@@ -27,7 +27,7 @@ void BaseIngredient::animateIn(std::function<void()> callback) {
 }
 
 Ref<DisplayObject> BaseIngredient::getSpillImage() {
-    const auto spill = addUnseen(configuration_.spillImage);
+    auto spill = addUnseen(configuration_.spillImage);
     spill->setScale(0.01);
     return spill;
 }

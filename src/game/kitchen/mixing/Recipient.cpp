@@ -109,7 +109,7 @@ void Recipient::addSecondMixedFlavour(Ingredient key) {
 }
 
 Ref<Image> Recipient::addLayer(Group& contentGroup, const std::string& name, const SheetReference& sheet) {
-    const auto layer = contentGroup.add(QBStyle::newImage({sheet, name}));
+    auto layer = contentGroup.add(QBStyle::newImage({sheet, name}));
     layer->alpha = 0;
     return layer;
 }
@@ -128,7 +128,7 @@ Ref<Image> Recipient::addMixedFlavour(Ingredient key, bool secondMix) {
     if (ownFrame && catalogue.getIngredientGroupType(key) != MixGroup::kGroupA) {
         return addLayer(*secondTopContentsGroup_, *ownFrame, sheets::ingredients);
     }
-    const auto layer = addLayer(*topContentsGroup_, secondMix ? "mixture_base2" : "mix4");
+    auto layer = addLayer(*topContentsGroup_, secondMix ? "mixture_base2" : "mix4");
     layer->setFillColor(catalogue.getIngredientTint(key));
     return layer;
 }

@@ -63,13 +63,15 @@ void ItemPicker::setItems(std::size_t count, ItemBuilder buildItem) {
 }
 
 Ref<Group> ItemPicker::newPage(int page) const {
-    const auto cells = newGroup();
+    auto cells = newGroup();
     const int itemsPerPage = layout_.columnsPerPage * layout_.rowsPerPage;
     const int first = (page - 1) * itemsPerPage;
     Point at;
     for (int cell = 0; cell < itemsPerPage && first + cell < static_cast<int>(count_); ++cell) {
-        at = {cell / layout_.rowsPerPage * pickerColumnPitch(), cell % layout_.rowsPerPage * pickerRowPitch};
-        addPickerItem(*cells, buildItem_(static_cast<std::size_t>(first + cell)), at);
+        const int column = cell / layout_.rowsPerPage;
+        const int row = cell % layout_.rowsPerPage;
+        at = {column * pickerColumnPitch(), row * pickerRowPitch};
+        addPickerItem(*cells, buildItem_(static_cast<std::size_t>(first) + static_cast<std::size_t>(cell)), at);
     }
     // A page that is not full keeps a full page's width, or its neighbour would show beside it.
     const double fullWidth = (layout_.columnsPerPage - 1) * pickerColumnPitch() + pickerCellWidth;

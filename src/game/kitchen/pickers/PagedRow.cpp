@@ -43,7 +43,7 @@ Ref<DisplayObject> PagedRow::newArrow(const std::string& id, const std::string& 
 }
 
 Ref<Group> PagedRow::newPage(int index) {
-    const Ref<Group> page = params_.buildPage(index);
+    Ref<Group> page = params_.buildPage(index);
     page->anchorChildren = true;
     page->addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) tableView_->focusOnItem(*event.target);

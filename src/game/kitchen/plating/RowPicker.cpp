@@ -9,7 +9,7 @@ Ref<DisplayObject> newRowPicker(int itemCount, std::function<Ref<DisplayObject>(
     constexpr int itemsPerPage = 4;
     constexpr double gap = 10;
     const auto buildPage = [itemCount, newItem = std::move(newItem)](int number) {
-        const auto page = newGroup();
+        auto page = newGroup();
         double cursor = 0;
         for (int index = (number - 1) * itemsPerPage + 1; index <= std::min(number * itemsPerPage, itemCount);
              ++index) {

@@ -19,7 +19,7 @@ Ref<Group> newTabPanel(const std::vector<PanelTab>& tabs, double tabsLeft) {
                                 .selectedStyle = tab.styleStem + "TabButtonSelected",
                                 .sound = sounds::kSFXButtonGeneric});
     }
-    const auto panel = newGroup();
+    auto panel = newGroup();
     panel->insert(
         QBStyle::newBox({.style = "defaultBox", .x = 0, .y = 0, .width = screen().screenWidth + 40, .height = 140}));
     panel->insert(newTabView(view));

@@ -69,7 +69,7 @@ void Waffle::dropLayer(std::size_t index) {
 }
 
 Ref<Group> Waffle::addLayer() {
-    const auto layer = emplace<Group>();
+    auto layer = emplace<Group>();
     layer->insert(QBStyle::newImage({.sheet = sheets::waffle,
                                      .name = "waffle_" + shapeName,
                                      .color = ingredientManager().getIngredientTintBaked(doughFlavour)}));
@@ -86,7 +86,7 @@ void Waffle::changeCover(Ingredient topping) {
     const auto& cover = ingredientManager().getIngredientCover(topping);
     expect(cover, "ERROR : Waffle : changeCover - {} is no topping", ingredientId(topping));
     const auto lay = [this](const std::string& frame, std::optional<Color> color) {
-        const auto image = add(QBStyle::newImage({.sheet = sheets::covers, .name = frame, .color = color}));
+        auto image = add(QBStyle::newImage({.sheet = sheets::covers, .name = frame, .color = color}));
         image->y = lowestCoverY - stackHeight();
         return image;
     };

@@ -6,7 +6,7 @@
 namespace mellotop {
 
 Ref<Rect> newDriftingBackground(TransitionControls& scene, Size tile) {
-    const auto rect = make<Rect>(screen().bounds());
+    auto rect = make<Rect>(screen().bounds());
     ImageFill& fill = rect->fill.emplace(*sheets::background.load(), 1, repeating);
     fill.scaleX = tile.width / rect->width();
     fill.scaleY = tile.height / rect->height();

@@ -11,7 +11,7 @@ Ref<Group> newRecipeRow(const Recipe& recipe, bool isDiscovered) {
     // The row's face lies a little above its middle, over its shaded edge.
     constexpr double faceY = -1;
 
-    const auto row = newGroup();
+    auto row = newGroup();
     row->insert(frame(isDiscovered ? "list_box_flavor" : "list_box_none"));
     for (const auto& [ingredient, x] : {std::pair{recipe.dough, -98.0}, std::pair{recipe.topping, -52.0}}) {
         row->add(frame("holder_ingredient"))->setPosition({x, faceY});

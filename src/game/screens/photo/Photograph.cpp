@@ -12,7 +12,7 @@ namespace mellotop {
 namespace {
 
 Ref<Group> newPhotoBackdrop() {
-    const auto backdrop = newGroup();
+    auto backdrop = newGroup();
     backdrop->emplace<Rect>(screen().bounds());
     const auto frame = backdrop->add(QBStyle::newImage({.sheet = sheets::photo, .name = "photoframe"}));
     frame->setPosition(screen().center());

@@ -33,7 +33,7 @@ void addPlaceholderBackdrop(Group& group, Point center, Size size, std::function
 
 Ref<Label> addPlaceholderText(Group& group, Point center, LabelParams params) {
     params.align = TextAlign::center;
-    const auto label = group.add(QBText::newText(std::move(params)));
+    auto label = group.add(QBText::newText(std::move(params)));
     label->setFillColor(Color::gray(0));
     label->setPosition(center);
     return label;

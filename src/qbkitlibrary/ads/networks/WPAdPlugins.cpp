@@ -64,7 +64,7 @@ private:
 class WPAdXFactory : public AdPluginFactory {
 public:
     std::string newInstance() override {
-        const std::string name = require<AdxFactoryWrapper>().newInstance();
+        std::string name = require<AdxFactoryWrapper>().newInstance();
         providePlugin<WPAdPlugin>(name, *require<QBRequire>().oldRequire<AdxWrapper>(name));
         return name;
     }

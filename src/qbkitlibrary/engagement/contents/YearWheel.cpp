@@ -16,7 +16,7 @@ constexpr Size yearCellSize{80, 24};
 Ref<PageBuilder> newYearBuilder(std::optional<int> year, const QBContentYearPickerStylesheet& stylesheet) {
     const auto build = [label = year ? std::to_string(*year) : "----", style = stylesheet.text.Years,
                         offset = stylesheet.scrollPicker.cellTextOffset](const PageBuilder&) {
-        const auto cell = newGroup();
+        auto cell = newGroup();
         cell->add(QBStyle::newText({.style = style, .label = label}))->setPosition(offset);
         return cell;
     };

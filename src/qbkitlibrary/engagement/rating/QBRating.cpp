@@ -63,7 +63,7 @@ QBRating::Condition QBRating::logEvent(const std::string& eventName, std::option
 }
 
 QBRating::Condition QBRating::checkConditionsAndDisplay() {
-    const Condition condition = metCondition();
+    Condition condition = metCondition();
     if (condition) {
         displayFeedbackAlert();
         resetDaysEvent();

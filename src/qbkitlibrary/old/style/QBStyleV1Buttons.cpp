@@ -62,7 +62,7 @@ Ref<widget::Button> QBStyleV1::newButton(const ButtonParamsV1& params) const {
     const auto style = resolve(params.style, params.styleSheet, kButtonSection, "getButtonParamsForStyle");
     auto options = withCallersPart(getButtonParamsForStyle(style), params);
     options.onReleaseOutside = params.onReleaseOutside;
-    const auto button = require<WidgetV1>().newButton(std::move(options));
+    auto button = require<WidgetV1>().newButton(std::move(options));
     button->setPosition({params.x, params.y});
 
     widget::Label& label = button->label();

@@ -20,7 +20,7 @@ void putCornerOnOrigin(DisplayObject& rectangle) {
 
 Ref<Rect> QBStyleV1::newGradient(const GradientParamsV1& params) const {
     const auto style = resolve(params.style, params.styleSheet, {&StyleSheet::gradient, "gradient"}, "newGradient");
-    const auto rectangle = QBStyle::newGradient({.style = style, .width = params.width, .height = params.height});
+    auto rectangle = QBStyle::newGradient({.style = style, .width = params.width, .height = params.height});
     putCornerOnOrigin(*rectangle);
     return rectangle;
 }
@@ -29,7 +29,7 @@ Ref<DisplayObject> QBStyleV1::newBackground(BackgroundParams params) const {
     const auto style =
         resolve(params.style, params.styleSheet, {&StyleSheet::background, "background"}, "newBackground");
     params.style = style;
-    const auto background = QBStyle::newBackground(params);
+    auto background = QBStyle::newBackground(params);
     if (background && !style.tiled && !style.image) putCornerOnOrigin(*background);
     return background;
 }
@@ -56,7 +56,7 @@ Ref<Plate> QBStyleV1::newHolder(HolderParams params) const {
     auto style = resolve(params.style, params.styleSheet, {&StyleSheet::holder, "holder"}, "newHolder");
     style.text = resolveText(style.text, std::exchange(style.shadowText, {}));
     params.style = style;
-    const auto holder = QBStyle::newHolder(params);
+    auto holder = QBStyle::newHolder(params);
     holder->anchorChildren = false;
     holder->background()->setPosition({});
     return holder;
@@ -69,7 +69,7 @@ Ref<Box> QBStyleV1::newBox(BoxParams params) const {
     }
     if (style.border) style.border = resolve(style.border, {}, {&StyleSheet::border, "border"}, "newBorder");
     params.style = style;
-    const auto box = QBStyle::newBox(params);
+    auto box = QBStyle::newBox(params);
     if (box->border()) centeredOnce(box->border(), {});
     return box;
 }
@@ -78,7 +78,7 @@ Ref<LevelBar> QBStyleV1::newLevelBar(LevelBarParams params) const {
     auto style = resolve(params.style, params.styleSheet, {&StyleSheet::levelBar, "levelBar"}, "newLevelBar");
     style.text = resolveText(style.text, {});
     params.style = style;
-    const auto bar = QBStyle::newLevelBar(params);
+    auto bar = QBStyle::newLevelBar(params);
 
     // This version measures itself while it is blank and empty, and shows its first values afterwards.
     bar->levelTextLabel()->setText("");

@@ -9,7 +9,7 @@ Ref<Image> addButtonPicture(Group& button, const ButtonLook& look, bool pressed)
     const auto size = sizeOf(look.width, look.height);
     if (look.sheet && look.defaultIndex && size) {
         const int index = pressed ? look.overIndex.value_or(*look.defaultIndex) : *look.defaultIndex;
-        const auto frame = button.emplace<Image>(look.sheet, index);
+        auto frame = button.emplace<Image>(look.sheet, index);
         frame->setWidth(size->width);
         frame->setHeight(size->height);
         return frame;

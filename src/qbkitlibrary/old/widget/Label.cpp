@@ -6,7 +6,7 @@ Label::Label(TextParams params) : firstSize_(params.fontSize) {
     setPosition({params.x, params.y});
     const bool embossed = std::exchange(params.embossed, false);
     const auto addLayer = [&](Point offset, Color color) {
-        const auto layer = emplace<Text>(params);
+        auto layer = emplace<Text>(params);
         layer->setPosition(offset);
         layer->setFillColor(color);
         return layer;

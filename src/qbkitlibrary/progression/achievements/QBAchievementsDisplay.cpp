@@ -79,9 +79,9 @@ Ref<Box> QBAchievementsDisplay::newNotificationForAchievement(const Achievement&
     if (params_.referencePoint) content->setAnchor(*params_.referencePoint);
     content->setPosition({params_.notificationXOffset, params_.notificationYOffset});
 
-    const Ref<Box> box = QBStyle::newBox({.style = noticeStyle(params_.boxStyle, sheet, &StyleSheet::box),
-                                          .width = params_.boxWidth,
-                                          .height = params_.boxHeight});
+    Ref<Box> box = QBStyle::newBox({.style = noticeStyle(params_.boxStyle, sheet, &StyleSheet::box),
+                                    .width = params_.boxWidth,
+                                    .height = params_.boxHeight});
     box->insert(content);
     return box;
 }

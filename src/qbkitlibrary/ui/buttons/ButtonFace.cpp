@@ -78,8 +78,8 @@ Ref<Shape> newOutline(const ButtonStyle& style) {
 }
 
 Ref<Image> newFaceImage(const std::string& file, const ButtonStyle& style) {
-    const auto image = style.width && style.height ? newImageRect(file, {*style.width, *style.height}, style.baseDir)
-                                                   : newImage(file, style.baseDir);
+    auto image = style.width && style.height ? newImageRect(file, {*style.width, *style.height}, style.baseDir)
+                                             : newImage(file, style.baseDir);
     expect(image, "ERROR: widget.newButton: cant find image {}", file);
     return image;
 }

@@ -67,7 +67,7 @@ Ref<StateButton> newStateButton(const StateButtonParams& params) {
         if (!options.style.labelAlign) options.style.labelAlign = state.labelAlign;
         states.push_back({state.state, std::move(options)});
     }
-    const auto button = QBStateButton::newButton(std::move(states), params.initialState);
+    auto button = QBStateButton::newButton(std::move(states), params.initialState);
     button->setPosition({params.x, params.y});
     return button;
 }

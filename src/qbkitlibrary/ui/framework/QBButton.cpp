@@ -12,8 +12,8 @@ struct TouchAreaDebugging {
 }  // namespace
 
 Ref<QBButton> QBButton::addFeaturesTo(Group& group, const ButtonConfig& config) {
-    if (const auto present = of(group)) return present;
-    const auto area = group.emplace<QBButton>(config);
+    if (auto present = of(group)) return present;
+    auto area = group.emplace<QBButton>(config);
     area->button_ = group;
     area->setupInteraction();
     return area;
@@ -21,7 +21,7 @@ Ref<QBButton> QBButton::addFeaturesTo(Group& group, const ButtonConfig& config) 
 
 Ref<QBButton> QBButton::of(const Group& group) {
     for (const auto& child : group.children()) {
-        if (const auto area = std::dynamic_pointer_cast<QBButton>(child)) return area;
+        if (auto area = std::dynamic_pointer_cast<QBButton>(child)) return area;
     }
     return nullptr;
 }

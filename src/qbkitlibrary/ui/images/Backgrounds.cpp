@@ -21,7 +21,7 @@ Ref<DisplayObject> newBackground(const BackgroundParams& params) {
 
 Ref<Rect> newGradient(const GradientParams& params) {
     const auto style = getStyle(params.style, params.styleSheet, {&StyleSheet::gradient, "gradient"}, "newGradient");
-    const auto rectangle = make<Rect>(Point{}, Size{params.width, params.height});
+    auto rectangle = make<Rect>(Point{}, Size{params.width, params.height});
     rectangle->setGradient({style.initialColor, style.finalColor, style.orientation});
     return rectangle;
 }

@@ -14,7 +14,7 @@ namespace {
 enum Side { nearSide = -1, farSide = 1 };
 
 Ref<DisplayObject> newScaledPiece(const BorderPiece& piece) {
-    const auto image = newPicture(piece.image);
+    auto image = newPicture(piece.image);
     const bool isTurned = std::lround(image->rotation / 90) % 2 != 0;
     const Size size = image->contentBounds().size();
     if (piece.width) (isTurned ? image->yScale : image->xScale) = *piece.width / size.width;
@@ -65,8 +65,8 @@ private:
     static double sign(Side side) { return static_cast<double>(side); }
 
     Ref<DisplayObject> add(const BorderPiece& piece) const {
-        const auto object = frame_.add(explainingFailure("ERROR : QBStyle : newBorder - cant find border image",
-                                                         [&] { return newFittedPiece(piece); }));
+        auto object = frame_.add(explainingFailure("ERROR : QBStyle : newBorder - cant find border image",
+                                                   [&] { return newFittedPiece(piece); }));
         object->xScale *= piece.xScale;
         object->yScale *= piece.yScale;
         return object;

@@ -39,11 +39,11 @@ std::optional<Size> getImageSize(const ImageReference& reference) {
 
 Ref<Image> newImage(const ImageReference& reference) {
     if (reference.builder) {
-        const auto image = std::dynamic_pointer_cast<Image>(reference.builder());
+        auto image = std::dynamic_pointer_cast<Image>(reference.builder());
         expect(image, "ERROR : QBStyle : newImage - the builder gave no image; newPicture takes any object");
         return image;
     }
-    const auto image = reference.localize ? loadImage(localized(reference)) : loadImage(reference);
+    auto image = reference.localize ? loadImage(localized(reference)) : loadImage(reference);
     if (reference.color) image->setFillColor(*reference.color);
     image->rotation = reference.rotation;
     return image;
@@ -51,7 +51,7 @@ Ref<Image> newImage(const ImageReference& reference) {
 
 Ref<DisplayObject> newPicture(const ImageReference& reference) {
     if (!reference.builder) return newImage(reference);
-    const auto picture = reference.builder();
+    auto picture = reference.builder();
     expect(picture, "ERROR : QBStyle : newImage - the builder gave no object");
     return picture;
 }

@@ -39,7 +39,7 @@ struct TileRun {
 // Lines up tiles, or rows of them, until both the length and the count are reached.
 Ref<Group> layOutRun(const TileRun& run, std::string_view whenStuck, const std::function<Ref<DisplayObject>()>& build) {
     const bool isRow = run.axis == Axis::horizontal;
-    const auto line = std::make_shared<Group>();
+    auto line = std::make_shared<Group>();
     double reached = 0;
     for (int count = 0; reached < run.length || count < run.count; ++count) {
         const auto piece = line->add(build());
@@ -55,7 +55,7 @@ Ref<Group> layOutRun(const TileRun& run, std::string_view whenStuck, const std::
 
 TiledImageParams spriteTiles(const TiledSpriteParams& params) {
     const auto newTile = [&params] {
-        const auto tile = make<Sprite>(params.imageSheet, params.sequenceData);
+        auto tile = make<Sprite>(params.imageSheet, params.sequenceData);
         if (!params.sequenceName.empty()) tile->setSequence(params.sequenceName);
         return tile;
     };
@@ -137,7 +137,7 @@ Ref<Rect> QBStyle::newTiledTexturedImage(const TexturedImageParams& params) {
     if (size.width > 0) fill->scaleX = tile.width / size.width;
     if (size.height > 0) fill->scaleY = tile.height / size.height;
 
-    const auto rectangle = make<Rect>(Point{}, size);
+    auto rectangle = make<Rect>(Point{}, size);
     rectangle->fill = std::move(fill);
     return rectangle;
 }

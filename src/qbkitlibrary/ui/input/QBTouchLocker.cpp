@@ -20,7 +20,7 @@ template <class Locker>
 Ref<TouchArea> makeLocker(const Bounds& base, double margin) {
     const double left = roundedCorner(base.xMin);
     const double top = roundedCorner(base.yMin);
-    const auto locker =
+    auto locker =
         make<Locker>(Bounds{left - margin, top - margin, left + base.width() + margin, top + base.height() + margin});
     locker->isVisible = false;
     locker->swallowTouches();

@@ -6,7 +6,7 @@ namespace qb {
 namespace {
 
 Ref<const BitmapFont> spacedFont(const std::string& name) {
-    const auto font = require<QBBitmapText>().loadFont(name);
+    auto font = require<QBBitmapText>().loadFont(name);
     expect(font, "ERROR : QBUI : createBitmapLabel - cant find font {}", name);
     const auto* config = findModule<ConfigBitmapLabels>();
     if (!config || !config->fonts.contains(name)) return font;

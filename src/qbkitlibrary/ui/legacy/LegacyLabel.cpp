@@ -20,8 +20,7 @@ LegacyLabel::LegacyLabel(const LegacyLabelParams& params)
     : bounds_(params.bounds.value_or(Bounds{})), align_(params.align) {
     if (!params.bounds) return;
     const auto addCopy = [&](double drop, Color color) {
-        const auto copy =
-            emplace<Label>(LabelParams{.y = bounds_.yMin + drop, .font = params.font, .size = params.size});
+        auto copy = emplace<Label>(LabelParams{.y = bounds_.yMin + drop, .font = params.font, .size = params.size});
         copy->setFillColor(color);
         return copy;
     };

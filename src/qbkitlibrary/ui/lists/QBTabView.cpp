@@ -68,7 +68,7 @@ void QBTabView::removeTabViewContent() {
 }
 
 Ref<Group> QBTabView::addArea(Point position, int zIndex, const ImageReference& background) {
-    const auto area = std::make_shared<Group>();
+    auto area = std::make_shared<Group>();
     area->setPosition(position);
     insert(zIndex, area);
     if (background) {

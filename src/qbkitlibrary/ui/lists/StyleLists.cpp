@@ -24,7 +24,7 @@ Ref<ScrollList> newTableView(const TableViewParams& params) {
                                    .sectionSizeCallback = params.sectionSizeCallback,
                                    .headerPreviousOffSet = style.headerPreviousOffSet,
                                    .headerNextOffSet = style.headerNextOffSet};
-    const auto list = make<ScrollList>(style.orientation, options);
+    auto list = make<ScrollList>(style.orientation, options);
     list->maskX = style.maskX.value_or(list->maskX);
     list->maskY = style.maskY.value_or(list->maskY);
     return list;

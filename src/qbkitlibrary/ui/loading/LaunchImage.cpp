@@ -59,7 +59,7 @@ Ref<Image> newLaunchImage(LaunchFallbacks fallbacks) {
     for (const LaunchImage& choice :
          launchImagesFor(platform(), screen().size(), viewport().pixelsPerPoint(), fallbacks)) {
         if (!files().exists(choice.file, Directory::resources)) continue;
-        const auto image = newImageRect(choice.file, choice.size);
+        auto image = newImageRect(choice.file, choice.size);
         if (!image) continue;
         image->rotation = choice.rotation;
         image->setPosition(screen().center());

@@ -43,7 +43,7 @@ void Label::setShadowTextColor(Color color) {
 
 AnyText Label::addText(const TextParams& params, const CharacterColors& colors) {
     auto& bitmapText = require<QBBitmapText>();
-    const AnyText text = bitmapText.overwritesNewText() ? bitmapText.newText(params, colors) : newText(params);
+    AnyText text = bitmapText.overwritesNewText() ? bitmapText.newText(params, colors) : newText(params);
     std::visit([this](const auto& piece) { insert(1, piece); }, text);
     return text;
 }

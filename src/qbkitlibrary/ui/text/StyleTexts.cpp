@@ -42,7 +42,7 @@ Ref<Kind> newStyled(const StyleTextParams& params, const TextLook& look, const A
         label.shadowOffset = params.shadowOffset.empty() ? look.main.shadowOffset : params.shadowOffset;
         if (label.shadowOffset.empty()) label.shadowOffset.emplace_back();
     }
-    const auto text = make<Kind>(label, args...);
+    auto text = make<Kind>(label, args...);
     text->setFillColor(look.main.color);
     if (look.shadow) text->setShadowTextColor(look.shadow->color);
     text->anchorX = params.anchorX;

@@ -24,7 +24,7 @@ void LegacyListHeaders::moveCat(double viewTop, double viewBottom) {
 }
 
 Ref<Group> LegacyListHeaders::addHeader(const LegacyListEntry& entry) {
-    const auto header = emplace<Group>();
+    auto header = emplace<Group>();
     header->emplace<Rect>(Bounds{0, 0, screen().screenWidth, headerSize})->setFillColor(Color::gray(0.35));
     if (const auto content = look_.newContent(entry, headerSize)) header->insert(content);
     return header;

@@ -59,7 +59,7 @@ Ref<DisplayObject> MapScrollBars::addBar(Axis axis, const MapBarParams& params) 
     if (const auto& image = isBottom ? params.bottomBarBG : params.sideBarBG) {
         const Point center = isBottom ? Point{window_.xMin + image->width / 2, window_.yMax + image->height}
                                       : Point{window_.xMax + image->width, window_.yMin + image->height / 2};
-        const auto bar = add(newMapBarImage(*image));
+        auto bar = add(newMapBarImage(*image));
         bar->setPosition(center + Point{image->xOffset, image->yOffset});
         return bar;
     }

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
 
 #include "engine/desktop/Desktop.hpp"
 #include "game/Start.hpp"
@@ -40,7 +39,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return program.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", options.name, error.what());
+        std::fprintf(stderr, "%s: %s\n", options.name.c_str(), error.what());
+        return EXIT_FAILURE;
+    } catch (...) {
+        std::fprintf(stderr, "%s: stopped by an unknown failure\n", options.name.c_str());
         return EXIT_FAILURE;
     }
 }

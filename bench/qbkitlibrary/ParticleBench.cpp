@@ -60,7 +60,8 @@ void particlesRunOn(benchmark::State& state) {
         allocations += bench::allocationCount() - before;
     }
     burst.report(state);
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 /// A short life: born, moved once, cleared and swept away.

@@ -40,7 +40,8 @@ public:
     /// Adds the time per timer or tween to the report.
     void report(benchmark::State& state) const {
         using Counter = benchmark::Counter;
-        state.counters["each"] = Counter(targets_.size(), Counter::kIsIterationInvariantRate | Counter::kInvert);
+        state.counters["each"] =
+            Counter(static_cast<double>(targets_.size()), Counter::kIsIterationInvariantRate | Counter::kInvert);
     }
 
 private:
@@ -63,7 +64,8 @@ void runOn(benchmark::State& state, StartOne startOne) {
         allocations += bench::allocationCount() - before;
     }
     crowd.report(state);
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 /// A short life: started, run for a tick, cancelled and swept away.

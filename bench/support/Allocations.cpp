@@ -17,6 +17,8 @@ thread_local std::size_t allocations = 0;
 
 std::size_t bench::allocationCount() { return allocations; }
 
+// Counting needs the global allocation functions replaced, and they can only stand on malloc and free.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc)
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -25,3 +27,4 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+// NOLINTEND(cppcoreguidelines-no-malloc)

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -6,7 +7,7 @@
 
 #include "packer/Packer.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     packer::Options options{.jobs = std::thread::hardware_concurrency()};
 
     CLI::App app("Renders the SVG art into sprite sheets and loose pictures at three scales.");
@@ -17,14 +18,15 @@ int main(int argc, char** argv) {
     app.add_option("--contact", options.contact, "Rebuild, and write labelled contact sheets into this folder");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const packer::Report report = packer::pack(options);
-        for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
-        fmt::print("Art: {} packed, {} up to date, {} failed\n", report.built.size(), report.upToDate,
-                   report.errors.size());
-        return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    const packer::Report report = packer::pack(options);
+    for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+    fmt::print("Art: {} packed, {} up to date, {} failed\n", report.built.size(), report.upToDate,
+               report.errors.size());
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    return EXIT_FAILURE;
+} catch (...) {
+    std::fputs("error: an unknown failure\n", stderr);
+    return EXIT_FAILURE;
 }

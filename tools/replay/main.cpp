@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
 
 #include "engine/desktop/Desktop.hpp"
 #include "engine/files/ScratchFolder.hpp"
@@ -64,7 +63,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return program.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "mellotop-replay: {}\n", error.what());
+        std::fprintf(stderr, "mellotop-replay: %s\n", error.what());
+        return EXIT_FAILURE;
+    } catch (...) {
+        std::fputs("mellotop-replay: stopped by an unknown failure\n", stderr);
         return EXIT_FAILURE;
     }
 }

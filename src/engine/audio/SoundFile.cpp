@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // A damaged header may claim any length, and a whole sound is allocated by that claim.
-constexpr std::int64_t mostFrames = 48'000 * 60 * 60;
+constexpr std::int64_t mostFrames = std::int64_t{48'000} * 60 * 60;
 
 }  // namespace
 

@@ -73,8 +73,10 @@ bool Launcher::hasHandler(const std::string& scheme) {
 std::optional<pid_t> Launcher::start(const Command& command, int output) {
     std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 
+    // The spawn takes its arguments as writable texts.
+    Command texts = command;
     std::vector<char*> arguments;
-    for (const auto& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    for (auto& argument : texts) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
     posix_spawn_file_actions_t files;

@@ -1,5 +1,7 @@
 #include "engine/display/Group.hpp"
 
+#include <ranges>
+
 #include "engine/base/Error.hpp"
 #include "engine/render/DrawContext.hpp"
 
@@ -68,8 +70,8 @@ std::optional<Bounds> Group::boundsUnder(const Transform& map) const {
 
 void Group::collectHits(Point local, std::vector<Ref<DisplayObject>>& hits) {
     const std::size_t before = hits.size();
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (*child) (*child)->hitTest(local, hits);
+    for (const auto& child : std::views::reverse(children_)) {
+        if (child) child->hitTest(local, hits);
     }
     if (hits.size() > before) hits.push_back(shared_from_this());
 }

@@ -79,7 +79,7 @@ public:
 
     std::string readAll() {
         std::string bytes;
-        std::array<char, 65536> chunk;
+        std::array<char, 65536> chunk{};
         const auto readChunk = [&] { return ::read(descriptor_, chunk.data(), chunk.size()); };
         for (ssize_t count = 0; (count = run(Operation::read, readChunk)) > 0;) {
             bytes.append(chunk.data(), static_cast<std::size_t>(count));

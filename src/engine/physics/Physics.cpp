@@ -106,6 +106,7 @@ private:
 
     void note(Phase phase, b2Contact& contact) {
         const auto objectOf = [](b2Fixture* part) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps our pointer as an integer
             return reinterpret_cast<Body*>(part->GetBody()->GetUserData().pointer)->object_.get();
         };
         DisplayObject* a = objectOf(contact.GetFixtureA());
@@ -174,7 +175,9 @@ void Physics::step() {
     std::erase_if(bodies_, [](const auto& entry) { return !entry.second->object_ || entry.first->isRemoved(); });
     // Box2D's own list has the same order in every run, which the addresses in the map have not.
     const auto forEachBody = [this](void (Body::*action)()) {
+        // The ground, made first, stands last, and is no Body of ours.
         for (b2Body* body = world_->GetBodyList(); body->GetNext(); body = body->GetNext()) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps our pointer as an integer
             (reinterpret_cast<Body*>(body->GetUserData().pointer)->*action)();
         }
     };

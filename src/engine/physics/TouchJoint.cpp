@@ -28,7 +28,7 @@ TouchJoint::TouchJoint(Body& body, Point anchor) : body_(body), target_(anchor) 
     definition.bodyB = &body.body_;
     definition.target = units::toMetres<b2Vec2>(anchor);
     definition.maxForce = 1000 * body.body_.GetMass();
-    joint_ = static_cast<b2MouseJoint*>(world.CreateJoint(&definition));
+    joint_ = dynamic_cast<b2MouseJoint*>(world.CreateJoint(&definition));
     setSpring(5, 0.7);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <string_view>
 
@@ -55,7 +56,7 @@ PixelSize PixelSize::nearest(Size size) {
 Pixel Pixel::of(Color color) {
     const double alpha = std::clamp(color.a, 0.0, 1.0);
     const auto byte = [&](double value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

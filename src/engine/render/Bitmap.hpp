@@ -44,9 +44,14 @@ struct Bitmap {
     /// A transparent picture.
     explicit Bitmap(PixelSize extent) : size(extent), pixels(extent.area()) {}
 
-    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
-    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+    Pixel& at(int x, int y) { return pixels[index(x, y)]; }
+    const Pixel& at(int x, int y) const { return pixels[index(x, y)]; }
     bool operator==(const Bitmap&) const = default;
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x);
+    }
 };
 
 /// Decodes a picture file; nothing if it is missing or damaged. Safe on any thread.

@@ -19,6 +19,9 @@ struct QBStyleConfig : StyleSheet {
 };
 
 /// The sheet that start-up has provided.
-inline const QBStyleConfig& configQBStyle() { return static_cast<const QBStyleConfig&>(require<StyleSheet>()); }
+inline const QBStyleConfig& configQBStyle() {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): start-up provides the sheet as this kind
+    return static_cast<const QBStyleConfig&>(require<StyleSheet>());
+}
 
 }  // namespace mellotop

@@ -53,6 +53,8 @@ public:
     /// Whether its native side is there.
     virtual bool isAvailable() const { return true; }
 
+    // Answers are taken by value, for an implementation keeps them; these defaults merely answer at once.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     /// Shows a banner whose anchor point lies at that content position.
     virtual void showBanner(Point, AnchorPoint, BannerAnswer answer) { answer(false, name); }
     /// Removes the banner, also one that is still loading.
@@ -82,6 +84,7 @@ public:
     virtual Ref<NativeAdView> createNative(const AdRef&, const std::string& /*screenTag*/, const Json& /*params*/) {
         return nullptr;
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     /// Sets its settings for an ad type.
     void addConfiguration(AdType type, NetworkSettings settings) { configuration_[type] = settings; }

@@ -27,10 +27,10 @@ public:
 
     /// Plays a sound, or one variant of a set. Gives its channel, 0 when the engine did not play it, and nothing when
     /// the request was refused or went to an older player.
-    std::optional<Channel> playSound(const SoundRef& sound, double volume = 1, double pitch = 1,
+    std::optional<Channel> playSound(const SoundRef& request, double volume = 1, double pitch = 1,
                                      const Callback<SoundEndedEvent>& onComplete = {});
     /// Stops a sound, with its fade-out if it has one; of a set, the variant played last.
-    StopResult stopSound(const SoundRef& sound, bool shouldDispose = false);
+    StopResult stopSound(const SoundRef& request, bool shouldDispose = false);
     /// Fades a sound out. Only one that is silent already is disposed of.
     StopResult stopWithFadeOut(const SoundRef& sound, Millis time, bool shouldDispose = false);
     void pauseSound(const SoundRef& sound);

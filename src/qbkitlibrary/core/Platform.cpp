@@ -33,24 +33,23 @@ std::optional<int> handheldGeneration(std::string_view architecture) {
 
 Platform::Platform() : Platform(device()) {}
 
-Platform::Platform(const DeviceProfile& device) : name(lowerCase(device.platformName)) {
-    android = name == "android";
-    ios = name == "iphone os";
-    tvOS = name == "tvos";
-    win = name == "win";
-    mac = name == "mac os x";
-    winphone = name == "winphone";
-
-    iPad = device.model == "iPad" || device.model == "iPad Simulator";
-    kindle = device.model.starts_with("KF") || device.model == "Kindle Fire";
+Platform::Platform(const DeviceProfile& device)
+    : name(lowerCase(device.platformName)),
+      android(name == "android"),
+      ios(name == "iphone os"),
+      tvOS(name == "tvos"),
+      win(name == "win"),
+      mac(name == "mac os x"),
+      winphone(name == "winphone"),
+      iPad(device.model == "iPad" || device.model == "iPad Simulator"),
+      kindle(device.model.starts_with("KF") || device.model == "Kindle Fire"),
+      simulator(device.isSimulator),
+      majorVersion(firstNumberIn(device.platformVersion)) {
     constexpr double kTabletDiagonal = 7;
     const double diagonal = std::hypot(device.widthInInches.value_or(1), device.heightInInches.value_or(1));
     tablet = android ? diagonal >= kTabletDiagonal : iPad;
-    simulator = device.isSimulator;
-
     const auto generation = handheldGeneration(device.architecture);
     shouldEnableHighP = generation ? *generation > 4 : !android;
-    majorVersion = firstNumberIn(device.platformVersion);
 }
 
 const Platform& platform() { return require<Platform>(); }

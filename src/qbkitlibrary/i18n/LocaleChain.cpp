@@ -29,6 +29,7 @@ std::string_view localeRoot(std::string_view locale) { return locale.substr(0, l
 
 std::vector<std::string> localeChain(std::string_view locale, std::string_view fallbackLocale) {
     if (descendsFrom(locale, fallbackLocale)) return ancestryOf(locale);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the other way round
     if (descendsFrom(fallbackLocale, locale)) return ancestryOf(fallbackLocale);
     auto chain = ancestryOf(locale);
     std::ranges::move(ancestryOf(fallbackLocale), std::back_inserter(chain));

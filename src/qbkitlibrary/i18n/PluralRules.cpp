@@ -54,6 +54,7 @@ constexpr PluralRule pluralRules[] = {
         return c == 1 ? one : c == 2 ? two : c == 0 || (c % 100).in(3, 10) ? few : (c % 100).in(11, 19) ? many : other; }},
     {" cy ", [](PluralCount c) { return c == 0 ? zero : c == 1 ? one : c == 2 ? two : c == 3 ? few : c == 6 ? many : other; }},
     {" ga ", [](PluralCount c) { return c == 1 ? one : c == 2 ? two : c.in(3, 6) ? few : c.in(7, 10) ? many : other; }},
+    // NOLINTNEXTLINE(misc-redundant-expression): it takes c == 1 and c == 11 for the same
     {" gd ", [](PluralCount c) { return c == 1 || c == 11 ? one : c == 2 || c == 12 ? two : c.in(3, 19) ? few : other; }},
 };
 // clang-format on

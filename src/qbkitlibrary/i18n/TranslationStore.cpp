@@ -17,7 +17,7 @@ void loadTexts(Json& parent, const Json& table) {
     for (const auto& [key, value] : table.items()) {
         const auto segments = StringUtilities::toarray(key, ".");
         expect(!segments.empty(), "ERROR : QBI18n : setup - a text table has an empty key");
-        expect(value.is_object() || (value.is_string() && value != ""),
+        expect(value.is_object() || (value.is_string() && !value.get_ref<const std::string&>().empty()),
                "ERROR : QBI18n : setup - '{}' is neither a text nor an object", key);
         Json* node = &parent;
         for (const std::string& segment : segments) {

@@ -8,6 +8,7 @@ namespace {
 // A tick is no round number of milliseconds: without this, 60 a second would owe 0.999... particles a tick.
 constexpr double kOwedRounding = 1e-9;
 
+// NOLINTNEXTLINE(readability-suspicious-call-argument): a moment lies before now if it has not been reached from now
 bool liesBefore(Millis moment, Millis now) { return !hasReached(moment, now); }
 
 }  // namespace

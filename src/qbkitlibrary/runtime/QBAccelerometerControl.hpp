@@ -35,7 +35,7 @@ public:
         Point instant;
     };
 
-    explicit QBAccelerometerControl(AccelerometerControlParams params = {});
+    explicit QBAccelerometerControl(AccelerometerControlParams given = {});
 
     /// Starts and stops listening to the device.
     void activate();

@@ -43,7 +43,7 @@ struct LatchableConfig {
 /// overlaps, or else back to where it was latched. With a `latchType` it is a latch point for others too.
 class QBLatchable : public LatchPoint, public GameObject {
 public:
-    explicit QBLatchable(LatchableConfig config = {});
+    explicit QBLatchable(LatchableConfig given = {});
 
     using GameObject::gameObject_start;
     /// The older way to start with the controls set; it warns in debug builds.

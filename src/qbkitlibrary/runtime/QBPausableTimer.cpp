@@ -111,7 +111,9 @@ PausableTimer QBPausableTimer::newTimer(const Owner& owner, Millis duration, std
 std::vector<PausableTimer> QBPausableTimer::pendingTimers(bool onlyListed) const {
     std::vector<PausableTimer> timers;
     for (TimerLink* link = allTimers_.next; link != &allTimers_; link = link->next) {
-        auto& timer = static_cast<PausableTimer::State&>(*link);
+        // Every link but the list's own head is a timer's state.
+        auto& timer =
+            static_cast<PausableTimer::State&>(*link);  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast)
         if (timer.owner && (timer.isListed || !onlyListed)) timers.emplace_back(timer.weak_from_this());
     }
     return timers;

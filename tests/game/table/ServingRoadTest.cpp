@@ -11,7 +11,8 @@ using testing::IsSupersetOf;
 class ServingRoadTest : public TableTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        // The road starts the real game, where the table would put a waffle on a bare stage.
+        GameTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         startGame();
     }
 

@@ -108,8 +108,8 @@ TEST_F(QBAudioTest, TheMinimumIntervalCountsFromTheLastAcceptedRequestAndNotFrom
 
 TEST_F(QBAudioTest, RandomVariantsAllComeUpButNeverTwiceInARow) {
     const SoundRef set = newVariants({whisk, pop, click});
-    std::vector<int> tones;
-    for (int i = 0; i < 30; ++i) tones.push_back(toneChosenFrom(set));
+    std::vector<int> tones(30);
+    for (int& tone : tones) tone = toneChosenFrom(set);
     EXPECT_EQ(std::ranges::adjacent_find(tones), tones.end());
     EXPECT_THAT(std::set(tones.begin(), tones.end()), ElementsAre(600, 900, 1200));
 

@@ -128,7 +128,7 @@ TEST_F(PlayerLevel, ADamagedRecordStartsAnew) {
                                                     {"experienceForLevel", 3}};
     for (const auto& [key, value] : damages) {
         QBPlayerLevelManager().increaseExperience(2000);
-        settings().update("QBPlayerLevelManager", [key, value](Json& record) { record[key] = value; });
+        settings().update("QBPlayerLevelManager", [key = key, value = value](Json& record) { record[key] = value; });
         EXPECT_EQ(QBPlayerLevelManager().getExperienceToLevelUp(), 1500) << key;
     }
 }
@@ -146,7 +146,7 @@ TEST_F(GameLevels, LocksAndPlaceAreRememberedInTheSettingsOrAFile) {
         EXPECT_EQ(settings().read("QBGameLevelsManager").is_null(), file.has_value());
 
         restart();
-        QBGameLevelsManager({.levels = {{"a"}}, .saveFilename = file});
+        { const QBGameLevelsManager shorter({.levels = {{"a"}}, .saveFilename = file}); }
         QBGameLevelsManager again({.levels = {{"a"}, {"b", true}, {"c", false}}, .saveFilename = file});
         EXPECT_EQ(std::tuple(again.getLevel()->name, again.getLevel()->locked, again.getLevel()->nextIndex),
                   std::tuple("b", false, 3));

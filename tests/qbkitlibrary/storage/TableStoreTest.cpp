@@ -28,6 +28,8 @@ public:
         if (real_) vfs_->xSetSystemCall(vfs_, name, reinterpret_cast<sqlite3_syscall_ptr>(&call));
     }
     ~FailingSqliteCall() { vfs_->xSetSystemCall(vfs_, name_, nullptr); }
+    FailingSqliteCall(const FailingSqliteCall&) = delete;
+    FailingSqliteCall& operator=(const FailingSqliteCall&) = delete;
 
 private:
     static Result call(Args... args) {
@@ -50,7 +52,9 @@ protected:
     static bool hasFile(const std::string& name) { return files().exists(name, Directory::documents); }
     static Database database(const char* name) { return Database(*files().pathFor(name, Directory::documents)); }
     /// Spans several database pages, so that a mix of two would show.
-    static Json version(int number) { return {{"number", number}, {"filler", std::string(9000, 'a' + number % 26)}}; }
+    static Json version(int number) {
+        return {{"number", number}, {"filler", std::string(9000, static_cast<char>('a' + number % 26))}};
+    }
 
     const LogicalFile file{"t.json"};
 };
@@ -223,9 +227,11 @@ TEST_F(TableStoreTest, AProcessKilledWhileSavingLeavesItsLastTableOrTheNext) {
             ASSERT_EQ(pipe(saved.data()), 0);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
-            for (int number = 1; child == 0; ++number) {
-                tableToDisk().write(version(number), file);
-                if (write(saved[1], &number, sizeof number) < 0) _exit(1);
+            if (child == 0) {
+                for (int number = 1;; ++number) {
+                    tableToDisk().write(version(number), file);
+                    if (write(saved[1], &number, sizeof number) < 0) _exit(1);
+                }
             }
             close(saved[1]);
             int last = 0;

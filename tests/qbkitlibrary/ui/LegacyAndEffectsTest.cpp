@@ -41,7 +41,7 @@ TEST_F(LegacyHelpersTest, AnEmbossedLabelIsReplacedWhole) {
     button->setText("b");
     EXPECT_EQ(child<Group>(*button, 3)->numChildren(), 3);
     for (const auto& each : {button->highlight(), button->shadow(), button->text()}) {
-        const auto& label = static_cast<Label&>(*each);
+        const auto& label = dynamic_cast<Label&>(*each);
         log.push_back(fmt::format("{} {} {:.0f}", label.text(), label.x, std::min(label.fillColor().a, 1.0) * 255));
     }
     EXPECT_THAT(log, ElementsAre("b 1.5 20", "b -1 128", "b 0 255"));
@@ -68,7 +68,7 @@ TEST_F(LegacyHelpersTest, AParagraphBreaksByCountingBytes) {
     const auto linesOf = [](std::string_view text) {
         std::string lines;
         for (const auto& line : QBUI::newParagraph(text, 8, {.size = 10})->children()) {
-            lines += fmt::format("{}:{}|", line->y, static_cast<Label&>(*line).text());
+            lines += fmt::format("{}:{}|", line->y, dynamic_cast<Label&>(*line).text());
         }
         return lines;
     };

@@ -35,7 +35,7 @@ protected:
     static std::string namesOn(const QBContentStack& stack) {
         std::string names;
         for (int position = 1; const auto each = stack.peekContent(position); ++position) {
-            names += static_cast<NotingContent&>(*each).name;
+            names += dynamic_cast<NotingContent&>(*each).name;
         }
         return names;
     }

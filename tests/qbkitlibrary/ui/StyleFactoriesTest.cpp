@@ -116,7 +116,7 @@ TEST_F(StyleFactoriesTest, ABlockMirrorsEverySecondTileAndRowAndIsTintedAsOne) {
     std::vector<std::pair<double, double>> flips;
     for (const auto& tile : block->images()) {
         flips.emplace_back(tile->xScale, tile->parent()->yScale);
-        EXPECT_EQ(static_cast<Image&>(*tile).fillColor(), kRed);
+        EXPECT_EQ(dynamic_cast<Image&>(*tile).fillColor(), kRed);
     }
     EXPECT_EQ(flips, (decltype(flips){{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}}));
 }
@@ -128,7 +128,7 @@ TEST_F(StyleFactoriesTest, TiledSpritesPlayTogether) {
     row->pause();
     advance(50ms);
     ASSERT_EQ(row->images().size(), 2u);
-    for (const auto& tile : row->images()) EXPECT_EQ(static_cast<Sprite&>(*tile).frameIndex(), 3);
+    for (const auto& tile : row->images()) EXPECT_EQ(dynamic_cast<Sprite&>(*tile).frameIndex(), 3);
 }
 
 TEST_F(StyleFactoriesTest, ABackgroundIsTheFirstKindThatItsStyleDescribes) {

@@ -4,10 +4,9 @@
 
 namespace engine {
 
-Line::Line(const std::vector<Point>& points) {
+Line::Line(const std::vector<Point>& points) : start_(points.empty() ? Point{} : points.front()) {
     expect(points.size() >= 2, "ERROR : Line : new - a line needs two points");
     strokeWidth = 1;
-    start_ = points.front();
     setPosition(start_);
     for (const Point point : points) append(point);
 }

@@ -21,7 +21,7 @@ public:
 
         /// The variant that draws a batch.
         static Variant of(const DrawBatch& batch);
-        auto operator<=>(const Variant&) const = default;
+        auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     explicit GlProgram(Variant variant);

@@ -48,7 +48,7 @@ Step15::Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::fu
     snapshot_->setPosition(screen().center());
     const auto [emitter, id] = biteParticle().retrieveEmitter();
     emitter_ = add(emitter);
-    emitterId_ = id;
+    emitterId_ = id;  // NOLINT(cppcoreguidelines-prefer-member-initializer): it comes with the emitter
 }
 
 void Step15::onStart() {

@@ -18,6 +18,8 @@ public:
     using FlagHandler = std::function<void(bool)>;
     using PlacementHandler = std::function<void(bool loaded, const std::string& placement)>;
 
+    // Handlers are taken by value, for an implementation keeps them; these defaults merely drop them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     /// Starts the network, once.
     virtual void init(const Json& /*arguments*/) {}
     /// The handlers hear when a full-screen video starts and ends.
@@ -57,6 +59,7 @@ public:
     virtual void backKeyPressed() {}
     /// The plug-in calls the handler when the back key is the game's again. True if it offers that.
     virtual bool registerRemoveBackKeyListener(Handler) { return false; }
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 /// Makes the plug-ins of a network that runs several instances side by side.

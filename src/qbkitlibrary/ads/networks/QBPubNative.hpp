@@ -14,7 +14,7 @@ public:
 
     void prepareNative(const std::string& screenTag, AdAnswer answer) override;
     /// The impression counts when the view is made, not when it is seen.
-    Ref<NativeAdView> createNative(const AdRef& ad, const std::string& screenTag, const Json& params) override;
+    Ref<NativeAdView> createNative(const AdRef& prepared, const std::string& screenTag, const Json& params) override;
 
 private:
     struct ScreenSettings {

@@ -11,7 +11,8 @@ void QBUtil::distributeAlongAxis(const Distribution& params) {
 
     double total = 0;
     for (const auto& object : params.objects) total += sizeOf(*object);
-    const double spaces = std::ssize(params.objects) - 1 + params.leftSpaceSizeFactor + params.rightSpaceSizeFactor;
+    const double spaces =
+        static_cast<double>(std::ssize(params.objects) - 1) + params.leftSpaceSizeFactor + params.rightSpaceSizeFactor;
     // One object without end spaces has nothing to share the room with, and is centred.
     const double inner = spaces > 0 ? (params.segmentSize - total) / spaces : 0;
 

@@ -1,5 +1,7 @@
 #include "qbkitlibrary/progression/achievements/AchievementCondition.hpp"
 
+#include <compare>
+
 #include <nlohmann/json.hpp>
 
 #include "qbkitlibrary/storage/JsonFields.hpp"
@@ -14,9 +16,9 @@ bool meetsGoal(EvalFunc comparison, const AchievementValue& observed, const Achi
     if (comparison == EvalFunc::evalNotEqual) return observed != goal;
     if (!observed.number() || !goal.number()) return false;
     const auto order = *observed.number() <=> *goal.number();
-    if (comparison == EvalFunc::evalGreater) return order > 0;
-    if (comparison == EvalFunc::evalGreaterOrEqual) return order >= 0;
-    return comparison == EvalFunc::evalLower ? order < 0 : order <= 0;
+    if (comparison == EvalFunc::evalGreater) return std::is_gt(order);
+    if (comparison == EvalFunc::evalGreaterOrEqual) return std::is_gteq(order);
+    return comparison == EvalFunc::evalLower ? std::is_lt(order) : std::is_lteq(order);
 }
 
 std::optional<AchievementValue> storedAchievementValue(const Json& value) {

@@ -15,8 +15,11 @@ public:
     public:
         Field(ParseObjectRef object, std::string key) : object_(std::move(object)), key_(std::move(key)) {}
         Field(const Field&) = default;
+        ~Field() = default;
 
         engine::Json get() const { return object_ ? object_->get(key_) : engine::Json(); }
+        /// Copies the value, as a reference would; assigning a field to itself writes what it holds.
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
         Field& operator=(const Field& other) { return *this = other.get(); }
         Field& operator=(const engine::Json& value) {
             if (object_) object_->set(key_, value);
@@ -44,6 +47,8 @@ public:
 
     explicit ParseTableProxy(const Table& table) : table_(table) {}
 
+    /// Const, so that what is looked up cannot be assigned over as if it were the table's entry.
+    // NOLINTNEXTLINE(readability-const-return-type)
     const ParseObjectProxy operator[](const std::string& key) const {
         return ParseObjectProxy(table_.contains(key) ? table_.at(key) : nullptr);
     }

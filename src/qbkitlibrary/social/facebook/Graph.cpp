@@ -1,5 +1,6 @@
 #include "qbkitlibrary/social/facebook/Graph.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/net/Url.hpp"
@@ -13,10 +14,9 @@ namespace {
 using engine::Json;
 
 bool matchesFilters(const Json& entry, const Json& filters) {
-    for (const auto& [field, value] : filters.items()) {
-        if (memberOf(entry, field) != value) return false;
-    }
-    return true;
+    const auto items = filters.items();
+    return std::all_of(items.begin(), items.end(),
+                       [&](const auto& item) { return memberOf(entry, item.key()) == item.value(); });
 }
 
 /// An object whose "data", unless it is absent or empty, is a list.

@@ -10,6 +10,7 @@
 namespace qb {
 
 /// What the social SDK answers, and what a request ends with.
+// NOLINTNEXTLINE(bugprone-exception-escape): a false alarm on the json member's moves, which do not throw
 struct QBFBEvent {
     enum class Type { none, session, request, dialog };
     enum class Phase { none, login, logout, loginFailed, loginCancelled };

@@ -76,7 +76,8 @@ std::string oAuthSign(const std::string& url, HttpMethod method, const Parameter
     }
     std::ranges::sort(encoded);
     std::string query;
-    for (const auto& [name, value] : encoded) query += (query.empty() ? "" : "&") + name + "=" + value;
+    for (const auto& [name, value] : encoded)
+        query.append(query.empty() ? "" : "&").append(name).append("=").append(value);
 
     const bool isGet = method == HttpMethod::get;
     const std::string base =
@@ -89,7 +90,7 @@ std::string oAuthSign(const std::string& url, HttpMethod method, const Parameter
 std::string encode_parameter(std::string_view text) { return engine::urlEscape(text, engine::UrlEscaping::unreserved); }
 
 std::string sha1(std::string_view str, std::string_view key, bool binary) {
-    const std::string digest = engine::hmacSha1(key, str);
+    std::string digest = engine::hmacSha1(key, str);
     if (binary) return digest;
     std::string digits;
     for (const unsigned char byte : digest) digits += fmt::format("{:02x}", byte);

@@ -87,7 +87,7 @@ void QBContentStack::pushContentAndStartWithLoading(ContentConfig contentConfig)
 }
 
 Ref<QBContent> QBContentStack::stopContent(QBContent& content) {
-    const auto stopped = refTo(content);
+    auto stopped = refTo(content);
     stopped->gameObject_stop();
     return stopped;
 }
@@ -98,7 +98,7 @@ Ref<QBContent> QBContentStack::popContentAtIndex(int index) {
         return nullptr;
     }
     const int position = adjustIndex(index);
-    const auto popped = contentAtPosition(position);
+    auto popped = contentAtPosition(position);
     expect(popped, "WARNING : QBContentStack : popContentAtIndex : there is no content at index {} .", position);
     popped->gameObject_stop();
     // Stopping cancels a content's exit animation, which may end in a pop of its own.

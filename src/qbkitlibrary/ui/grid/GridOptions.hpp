@@ -22,7 +22,7 @@ struct GridIndex {
     int column = 0;
     int row = 0;
 
-    auto operator<=>(const GridIndex&) const = default;
+    auto operator<=>(const GridIndex&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// Whether a grid repeats without end in each direction.

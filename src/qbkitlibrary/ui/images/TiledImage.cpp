@@ -101,15 +101,15 @@ Ref<Group> TiledImage::newLine(Axis axis, const TiledImageParams& params) {
 TiledSprite::TiledSprite(const TiledSpriteParams& params) : TiledImage(spriteTiles(params)) {}
 
 void TiledSprite::play() {
-    for (const auto& tile : images()) static_cast<Sprite&>(*tile).play();
+    for (const auto& tile : images()) dynamic_cast<Sprite&>(*tile).play();
 }
 
 void TiledSprite::pause() {
-    for (const auto& tile : images()) static_cast<Sprite&>(*tile).pause();
+    for (const auto& tile : images()) dynamic_cast<Sprite&>(*tile).pause();
 }
 
 void TiledSprite::setSequence(std::string_view name) {
-    for (const auto& tile : images()) static_cast<Sprite&>(*tile).setSequence(name);
+    for (const auto& tile : images()) dynamic_cast<Sprite&>(*tile).setSequence(name);
 }
 
 Ref<Rect> QBStyle::newTiledTexturedImage(const TexturedImageParams& params) {

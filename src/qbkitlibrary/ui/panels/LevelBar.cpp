@@ -84,7 +84,7 @@ void LevelBar::levelUp(const LevelUp& levelUp) {
 
 std::function<void()> LevelBar::getCallbackFromActionBuffer() {
     if (actionBuffer_.empty()) return {};
-    const auto oldest = std::move(actionBuffer_.front());
+    auto oldest = std::move(actionBuffer_.front());
     actionBuffer_.pop_front();
     return oldest;
 }

@@ -26,7 +26,7 @@ StyleTextParams plateLabel(const auto& style, std::string text, TextAlign align)
 Ref<Plate> newPlate(const Ref<DisplayObject>& background, const StyleTextParams& label, Point position) {
     // Off the stage, it is not left behind should the label fail.
     background->detach();
-    const auto plate = make<Plate>(background, QBStyle::newText(label));
+    auto plate = make<Plate>(background, QBStyle::newText(label));
     plate->setPosition(position);
     return plate;
 }
@@ -76,7 +76,7 @@ Ref<Plate> QBStyle::newHolder(const HolderParams& params) {
 
 Ref<Box> QBStyle::newBox(const BoxParams& params) {
     const auto style = getStyle(params.style, params.styleSheet, {&StyleSheet::box, "box"}, "newBox");
-    const auto box = make<Box>(style, Size{params.width, params.height});
+    auto box = make<Box>(style, Size{params.width, params.height});
     box->setPosition({params.x, params.y});
     return box;
 }

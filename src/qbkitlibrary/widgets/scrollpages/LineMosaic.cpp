@@ -1,6 +1,7 @@
 #include "qbkitlibrary/widgets/scrollpages/LineMosaic.hpp"
 
 #include <algorithm>
+#include <compare>
 
 namespace qb {
 
@@ -33,7 +34,7 @@ void LineMosaic::removeBuilder(int index) {
 void LineMosaic::reorderBuilders() {
     expect(config_.comparator != nullptr, "ERROR : LineMosaic : reorderBuilders - there is no comparator");
     std::ranges::stable_sort(builders_,
-                             [this](const auto& a, const auto& b) { return config_.comparator(*a, *b) < 0; });
+                             [this](const auto& a, const auto& b) { return std::is_lt(config_.comparator(*a, *b)); });
     layOutFrom(1);
 }
 
@@ -100,8 +101,8 @@ LineMosaic::SearchResult LineMosaic::findBuilderInsertPosition(const PageBuilder
     for (int high = numBuilders(); low <= high;) {
         const int middle = (low + high) / 2;
         const std::partial_ordering order = config_.comparator(builderAt(middle), builder);
-        if (order == 0) return {middle, true};
-        if (order < 0) {
+        if (std::is_eq(order)) return {middle, true};
+        if (std::is_lt(order)) {
             low = middle + 1;
         } else {
             high = middle - 1;

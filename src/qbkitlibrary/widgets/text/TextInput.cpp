@@ -19,6 +19,7 @@ std::string cutBetweenCharacters(const std::string& text, std::size_t maxLength)
 }  // namespace
 
 std::string changeTextToProtectedText(std::string_view text) {
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a text of those two characters
     return std::string(static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter)), '*');
 }
 
@@ -89,13 +90,13 @@ void TextInput::releaseTouches() {
 }
 
 Ref<Label> TextInput::addLine(const std::string& text, Point top) {
-    const auto line = textArea_->emplace<Label>(LabelParams{.label = text,
-                                                            .x = top.x,
-                                                            .y = top.y,
-                                                            .width = input_.width,
-                                                            .font = input_.font,
-                                                            .size = input_.size,
-                                                            .align = input_.align});
+    auto line = textArea_->emplace<Label>(LabelParams{.label = text,
+                                                      .x = top.x,
+                                                      .y = top.y,
+                                                      .width = input_.width,
+                                                      .font = input_.font,
+                                                      .size = input_.size,
+                                                      .align = input_.align});
     line->setAnchor(ReferencePoint::topCenter);
     line->setFillColor(input_.color);
     return line;

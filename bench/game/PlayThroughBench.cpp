@@ -63,7 +63,8 @@ void playThroughFrames(benchmark::State& state) {
     std::vector<Millis> floor;
     addFloorFrames(floor, floorSamples);
     std::map<std::string, std::vector<Millis>> framesByStep;
-    std::vector<Millis> logic, underAFinger;
+    std::vector<Millis> logic;
+    std::vector<Millis> underAFinger;
     for (auto _ : state) {
         GlWindow window({.size = benchScreen, .offscreen = true});
         const ScratchFolder folder;

@@ -62,7 +62,10 @@ Bitmap Bitmap::load(const std::filesystem::path& png) {
 }
 
 std::optional<Rect> Bitmap::inkBounds() const {
-    int left = size_.width, top = size_.height, right = 0, bottom = 0;
+    int left = size_.width;
+    int top = size_.height;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < size_.height; ++y) {
         for (int x = 0; x < size_.width; ++x) {
             if (pixel(x, y) == 0) continue;

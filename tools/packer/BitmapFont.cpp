@@ -23,6 +23,7 @@ constexpr int padding = 2;
 
 Layout layOutGlyphs(const std::vector<Glyph>& glyphs) {
     std::vector<Size> boxes;
+    boxes.reserve(glyphs.size());
     for (const Glyph& glyph : glyphs) boxes.push_back(glyph.ink.grown(padding).size());
     auto layout = layOut(boxes, largestPage);
     if (!layout) throw Error("the glyphs do not fit {} by {} pixels", largestPage.width, largestPage.height);

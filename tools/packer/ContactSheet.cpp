@@ -16,7 +16,8 @@ constexpr int letterWidth = 7;
 /// Runs the pictures' boxes left to right in rows, leaving room for the labels.
 std::vector<Rect> arrange(const std::vector<Picture>& pictures, Size& page) {
     std::vector<Rect> boxes;
-    int x = gap, y = gap;
+    int x = gap;
+    int y = gap;
     for (const Picture& picture : pictures) {
         const Size size = picture.size * zoom;
         const int width = std::max(size.width, static_cast<int>(picture.name.size()) * letterWidth);

@@ -42,6 +42,7 @@ Rect keptPart(const Picture& picture, const Bitmap& bitmap, bool padded) {
 
 Layout layOutFrames(const Source& source, const std::vector<Frame>& frames, int padding) {
     std::vector<Size> boxes;
+    boxes.reserve(frames.size());
     for (const Frame& frame : frames) boxes.push_back(frame.kept.grown(padding).size());
     if (auto layout = layOut(boxes, largestSheet)) return *layout;
 
@@ -52,7 +53,8 @@ Layout layOutFrames(const Source& source, const std::vector<Frame>& frames, int 
 }
 
 std::string sheetData(const Source& source, const std::vector<Frame>& frames, Size sheet, int scale) {
-    nlohmann::ordered_json records, numbers;
+    nlohmann::ordered_json records;
+    nlohmann::ordered_json numbers;
     for (std::size_t index = 0; index < frames.size(); ++index) {
         const Rect place = frames[index].place * scale;
         const Rect kept = frames[index].kept * scale;

@@ -71,7 +71,8 @@ private:
     }
 
     void tapWithTwo() {
-        const Point first = aim(), second = aim();
+        const Point first = aim();
+        const Point second = aim();
         for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
             player_.report(phase, first, 1);
             player_.touch(phase, second);

@@ -71,12 +71,12 @@ Listener::operator bool() const {
 
 Listener EventDispatcher::add(TypeId type, const Owner& owner, std::function<bool(const void*)> handler) {
     auto listeners = find(type);
-    if (!listeners) listeners = lists_.emplace_back(std::make_shared<detail::ListenerList>(type));
+    if (!listeners) listeners = lists_.emplace_back(std::make_shared<detail::ListenerList>(detail::ListenerList{type}));
     if (listeners->entries.size() == listeners->entries.capacity()) listeners->sweep();
 
     auto ticket = hasRuntime() ? runtime().listenerCensus().enrol() : nullptr;
-    return Listener(listeners->entries.emplace_back(
-        std::make_shared<detail::ListenerEntry>(owner.lifetime(), std::move(handler), std::move(ticket))));
+    return Listener(listeners->entries.emplace_back(std::make_shared<detail::ListenerEntry>(
+        detail::ListenerEntry{owner.lifetime(), std::move(handler), std::move(ticket)})));
 }
 
 void EventDispatcher::remove(TypeId type, const Owner& owner) {
@@ -114,6 +114,7 @@ bool EventDispatcher::dispatch(TypeId type, const void* event, OnError onError) 
 
     const DispatchScope scope(listeners);
     bool handled = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add listeners, which would move the list; they wait
     for (std::size_t i = 0, count = listeners->entries.size(); i < count; ++i) {
         const detail::ListenerEntry& entry = *listeners->entries[i];
         if (!entry.isLive()) continue;

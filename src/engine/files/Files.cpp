@@ -46,7 +46,7 @@ std::optional<fs::path> locateWritable(std::string_view name, Directory director
 /// A run of system calls on one path, which stops at its first failure.
 class FileCalls {
 public:
-    FileCalls(const Files& files, std::optional<fs::path> path) : files_(files), path_(path.value_or("")) {
+    FileCalls(const Files& files, const std::optional<fs::path>& path) : files_(files), path_(path.value_or("")) {
         if (!path) error_ = fileError(EACCES);
     }
     FileCalls(const FileCalls&) = delete;

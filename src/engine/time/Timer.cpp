@@ -37,7 +37,8 @@ std::int64_t firstTickReaching(Millis moment) {
 }  // namespace
 
 Timer performWithDelay(const Owner& owner, Millis delay, std::function<void()> callback, int count) {
-    auto timer = std::make_shared<detail::TimerState>(owner.lifetime(), std::move(callback), delay, count);
+    auto timer =
+        std::make_shared<detail::TimerState>(detail::TimerState{owner.lifetime(), std::move(callback), delay, count});
     Timer handle(timer);
     runtime().timers().schedule(std::move(timer), now() + delay);
     return handle;
@@ -97,7 +98,8 @@ void TimerQueue::fire() {
     if (entries_ >= sweepAt_ || 2 * cancelled_ > entries_) dropStaleEntries();
 }
 
-void TimerQueue::call(std::shared_ptr<detail::TimerState> timer) {
+// By value, so that the entry lets go of the timer.
+void TimerQueue::call(std::shared_ptr<detail::TimerState> timer) {  // NOLINT(performance-unnecessary-value-param)
     if (timer->callsLeft == 1) {
         timer->owner.reset();
     } else {

@@ -18,9 +18,9 @@ struct TweenCallbacks {
 
 std::unique_ptr<TweenCallbacks> takeCallbacks(TweenParams& params) {
     if (!params.onStart && !params.onRepeat && !params.onCancel && !params.onComplete && !params.onUpdate) return {};
-    return std::make_unique<TweenCallbacks>(std::move(params.onStart), std::move(params.onRepeat),
-                                            std::move(params.onCancel), std::move(params.onComplete),
-                                            std::move(params.onUpdate));
+    return std::make_unique<TweenCallbacks>(TweenCallbacks{std::move(params.onStart), std::move(params.onRepeat),
+                                                           std::move(params.onCancel), std::move(params.onComplete),
+                                                           std::move(params.onUpdate)});
 }
 
 }  // namespace
@@ -164,6 +164,7 @@ Tween TweenList::add(std::shared_ptr<detail::TweenState> tween) {
 void TweenList::step() {
     const std::int64_t frame = runtime().frame();
     bool hasAnyEnded = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may start tweens, which would move the list; they wait
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         detail::TweenState& tween = *tweens_[i];
         if (tween.isLive() && !tween.isPaused && tween.bornInFrame < frame) guarded([&] { tween.step(); });
@@ -179,6 +180,7 @@ void TweenList::step() {
 }
 
 void TweenList::cancelAllOf(const DisplayObject& target) {
+    // NOLINTNEXTLINE(modernize-loop-convert): what a cancel runs may start tweens, which would move the list
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         if (tweens_[i]->target.get() == &target) Tween(tweens_[i]).cancel();
     }

@@ -131,7 +131,7 @@ IngredientInfo recordOf(const ToppingRow& row) {
 }  // namespace
 
 std::string ingredientId(Ingredient ingredient) {
-    const auto dough = std::ranges::find(doughRows, ingredient, &DoughRow::ingredient);
+    const auto* const dough = std::ranges::find(doughRows, ingredient, &DoughRow::ingredient);
     if (dough != std::end(doughRows)) return std::string(dough->id);
     return std::string(std::ranges::find(toppingRows, ingredient, &ToppingRow::ingredient)->id);
 }

@@ -6,7 +6,7 @@
 
 namespace qb {
 
-Ref<DisplayObject> newAdCloseButton(std::function<void()> onRelease) {
+Ref<DisplayObject> newAdCloseButton(const std::function<void()>& onRelease) {
     const std::string picture = configQB().libFolder + "QBAssets/QBClose_button.png";
     const auto release = [onRelease](const TouchEvent&) {
         onRelease();

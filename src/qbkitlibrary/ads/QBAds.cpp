@@ -132,7 +132,7 @@ std::vector<IncentivizedOfferType> QBAds::getIncentivizedOfferTypesAvaible() {
     return {IncentivizedOfferType::kQBAdsIncentivizedInterstitialType};
 }
 
-void QBAds::showIncentivizedOffer(std::function<void(bool)> callback, IncentivizedOfferType,
+void QBAds::showIncentivizedOffer(const std::function<void(bool)>& callback, IncentivizedOfferType,
                                   const IncentivizedOfferParams& params) {
     expect(callback, "QBAds :: Error :: showIncentivizedInterstitial requires a callback function");
     const auto report = [callback, label = "Reward : " + params.reward](bool completed) {

@@ -50,7 +50,7 @@ public:
     std::vector<IncentivizedOfferType> getIncentivizedOfferTypesAvaible();
     bool hasIncentivizedOfferAvailable() { return !getIncentivizedOfferTypesAvaible().empty(); }
     /// Shows an offer and reports whether it earned the reward. Without an available one nothing is called back.
-    void showIncentivizedOffer(std::function<void(bool completed)> callback, IncentivizedOfferType offerType,
+    void showIncentivizedOffer(const std::function<void(bool completed)>& callback, IncentivizedOfferType offerType,
                                const IncentivizedOfferParams& params = {});
 
     /// The view of a native ad for that screen, or null when none is ready. The parameters go to its network.

@@ -145,7 +145,7 @@ void QBAnalytics::decideCollecting(bool collecting) {
 
 void QBAnalytics::sample(std::function<void()> send) {
     if (!collecting_) {
-        pending_.push_back([this, send = std::move(send)] { sample(send); });
+        pending_.emplace_back([this, send = std::move(send)] { sample(send); });
     } else if (*collecting_) {
         send();
     }
@@ -187,7 +187,7 @@ void QBAnalytics::setGameLevel(int pack, int level) {
 void QBAnalytics::sendViewHit() {
     if (!collecting_ && screenName_) {
         // By the time this runs the tracker may be on another screen.
-        pending_.push_back([this, name = *screenName_] { setScreenName(name); });
+        pending_.emplace_back([this, name = *screenName_] { setScreenName(name); });
     } else {
         sample([this] { tracker_->sendViewHit(); });
     }

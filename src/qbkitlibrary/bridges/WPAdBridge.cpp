@@ -16,12 +16,12 @@ Json placementNumber(const std::string& text) {
 
 }  // namespace
 
-void WPAdBridge::registerBannerLoadedCallback(std::function<void(const Json&)> callback) {
+void WPAdBridge::registerBannerLoadedCallback(const std::function<void(const Json&)>& callback) {
     listen("bannerLoadedEvent",
            [this, callback](const WPEvent& event) { callback(event.field(dialect_.bannerOutcome)); });
 }
 
-void WPAdBridge::registerInterstitialLoadedCallback(std::function<void(bool)> callback) {
+void WPAdBridge::registerInterstitialLoadedCallback(const std::function<void(bool)>& callback) {
     listen("interstitialLoadedEvent", [callback](const WPEvent& event) { callback(event.field("success") == true); });
 }
 

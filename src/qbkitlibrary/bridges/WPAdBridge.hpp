@@ -31,8 +31,8 @@ public:
     bool hasInterstitialReady() { return call("HasInterstitialReady") == true; }
 
     /// Hears the event's `success`; from InMobi, its `type`.
-    void registerBannerLoadedCallback(std::function<void(const Json& outcome)> callback);
-    void registerInterstitialLoadedCallback(std::function<void(bool success)> callback);
+    void registerBannerLoadedCallback(const std::function<void(const Json& outcome)>& callback);
+    void registerInterstitialLoadedCallback(const std::function<void(bool success)>& callback);
     void registerInterstitialClosedCallback(std::function<void(const WPEvent&)> callback);
     void registerDidClickCallback(std::function<void(const WPEvent&)> callback);
     void registerBlockInterface(std::function<void(const WPEvent&)> callback);

@@ -4,7 +4,7 @@ namespace qb {
 
 Json dispatchWPEvent(std::string name, Json fields) {
     WPEvent event{std::move(name)};
-    for (auto& [key, value] : fields.items()) {
+    for (const auto& [key, value] : fields.items()) {
         if (!value.is_null()) event.fields[key] = std::move(value);
     }
     runtime().dispatchEvent(event);

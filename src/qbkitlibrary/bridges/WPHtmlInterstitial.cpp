@@ -20,7 +20,7 @@ WPHtmlInterstitial& WPHtmlInterstitial::getInstance(const std::string& id) {
     return require<HtmlInterstitials>().byId.try_emplace(id, id).first->second;
 }
 
-bool WPHtmlInterstitial::init(std::string url, std::function<void()> onClose) {
+bool WPHtmlInterstitial::init(std::string url, const std::function<void()>& onClose) {
     url_ = std::move(url);
     if (!onClose) return true;
     const auto listener = std::make_shared<Listener>();

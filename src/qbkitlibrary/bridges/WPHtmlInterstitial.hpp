@@ -22,7 +22,7 @@ public:
     const std::string& name() const { return name_; }
 
     /// Sets the page's address. `onClose` hears of the next closing only.
-    bool init(std::string url, std::function<void()> onClose = {});
+    bool init(std::string url, const std::function<void()>& onClose = {});
     /// Downloads the page, unless it is held already.
     void prepareInterstitial(OnPrepared callback);
     /// Shows the page, which stays prepared.

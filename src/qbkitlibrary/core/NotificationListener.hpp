@@ -55,7 +55,7 @@ public:
               [function = std::move(function)](const NotificationMessage& message) mutable {
                   if constexpr (std::is_invocable_v<Function&>) {
                       deliver<Result>(message, function);
-                  } else if (const Payload* payload = message.payload<Payload>()) {
+                  } else if (const auto* payload = message.payload<Payload>()) {
                       deliver<Result>(message, function, *payload);
                   }
               })) {}

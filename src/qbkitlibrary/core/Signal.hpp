@@ -36,9 +36,9 @@ struct Signal {
     }
 
     /// The signal of a path that is only known at run time.
-    static Signal at(SignalPath path) {
+    static Signal at(const SignalPath& path) {
         Signal signal;
-        signal.path = std::move(path);
+        signal.path = path;
         return signal;
     }
 

@@ -49,6 +49,7 @@ bool ParticleEmitter::advance(Millis now, Millis elapsed,
                               const std::function<void(const Ref<ParticleType>&)>& giveBirth) {
     followTarget();
     playSoundWhenDue(now);
+    // NOLINTNEXTLINE(modernize-loop-convert): a birth may attach more, which would move the list
     for (std::size_t i = 0; i < attachments_.size(); ++i) {
         const Ref<ParticleType> type = attachments_[i].type;
         for (int owed = takeOwed(attachments_[i], now, elapsed); owed > 0; --owed) giveBirth(type);

@@ -54,7 +54,7 @@ ParticlePropertyInfo describeProperty(const ParticleProperties& properties, cons
 #undef SET
 #undef ROW
     // clang-format on
-    const auto found = std::ranges::find(rows, member, &Row::member);
+    const auto* const found = std::ranges::find(rows, member, &Row::member);
     return found == std::end(rows) ? ParticlePropertyInfo{} : found->info;
 }
 

@@ -60,7 +60,7 @@ public:
     void SetEmitterScale(const std::string& name, double scale);
     std::optional<double> GetEmitterScale(const std::string& name) const;
     /// Makes the emitter's particles announce their deaths. Every listener hears those of all such emitters.
-    void SetEmitterListener(const std::string& name, Callback<ParticleKilledEvent> listener = {});
+    void SetEmitterListener(const std::string& name, const Callback<ParticleKilledEvent>& listener = {});
     /// Gives the emitter a sound or, without one, takes it away.
     void SetEmitterSound(const std::string& name, EmitterSound sound = {});
     /// Gives the emitter something to follow or, without a target, takes it away.
@@ -89,7 +89,7 @@ public:
     void EnableFXField(const std::string& name, bool state);
     void DeleteFXField(std::string name);
     /// Tells the listener, besides any earlier ones, of the particles that enter and leave the field.
-    void AddFXListener(const std::string& name, Callback<FXFieldEvent> listener);
+    void AddFXListener(const std::string& name, const Callback<FXFieldEvent>& listener);
     /// Removes the listener added last, and the field stops reporting.
     void RemoveFXListener(const std::string& name);
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/display/shapes/Line.hpp"
 #include "qbkitlibrary/particles/QBParticles.hpp"
 
@@ -66,7 +68,7 @@ std::optional<double> QBParticles::GetEmitterScale(const std::string& name) cons
     return emitter ? std::optional(emitter->scale()) : std::nullopt;
 }
 
-void QBParticles::SetEmitterListener(const std::string& name, Callback<ParticleKilledEvent> listener) {
+void QBParticles::SetEmitterListener(const std::string& name, const Callback<ParticleKilledEvent>& listener) {
     if (const auto emitter = emitterOr(name, "SetEmitterListener(): COULD NOT FIND EMITTER '{}'")) {
         emitter->listener_.remove();
         if (listener) emitter->listener_ = runtime().addEventListener<ParticleKilledEvent>(*emitter, listener);
@@ -86,7 +88,8 @@ void QBParticles::SetEmitterSound(const std::string& name, EmitterSound sound) {
 }
 
 void QBParticles::SetEmitterTarget(const std::string& name, EmitterTarget target) {
-    if (const auto emitter = emitterOr(name, "FollowTarget(): EMITTER '{}' NOT FOUND.")) emitter->target_ = target;
+    if (const auto emitter = emitterOr(name, "FollowTarget(): EMITTER '{}' NOT FOUND."))
+        emitter->target_ = std::move(target);
 }
 
 void QBParticles::DefineEmissionShape(const std::string& name, EmissionPathParams shape) {

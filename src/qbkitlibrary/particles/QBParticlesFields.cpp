@@ -29,7 +29,7 @@ void QBParticles::DeleteFXField(std::string name) {
     trace("DeleteFXField(): DELETED FX FIELD '{}'", name);
 }
 
-void QBParticles::AddFXListener(const std::string& name, Callback<FXFieldEvent> listener) {
+void QBParticles::AddFXListener(const std::string& name, const Callback<FXFieldEvent>& listener) {
     const auto field = fieldFor("AddFXListener", name);
     if (field && listener) field->listener_ = field->addEventListener<FXFieldEvent>(*field, listener);
 }

@@ -9,7 +9,7 @@ void QBParticles::CreateParticleType(const std::string& name, ParticleProperties
             "UNIQUE.",
             name);
     }
-    types_.add(name, std::make_shared<ParticleType>(name, std::move(properties)));
+    types_.add(name, std::make_shared<ParticleType>(ParticleType{name, std::move(properties)}));
     PrepareParticleSettings(name);
     trace("CreateParticleType(): CREATED PARTICLE TYPE '{}'.", name);
 }

@@ -32,7 +32,7 @@ void TimedEmitter::resume() {
     if (started_ && !end_) start();
 }
 
-void TimedEmitter::addOnCompleteToEmmiter(EmitterCompletion params) {
+void TimedEmitter::addOnCompleteToEmmiter(const EmitterCompletion& params) {
     const auto listener = std::make_shared<Listener>();
     *listener = addEventListener<EmitterEvent>(*this, [this, listener, params](const EmitterEvent& event) {
         if (event.phase != EmitterEvent::Phase::ended) return;

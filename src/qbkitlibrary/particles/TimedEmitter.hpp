@@ -41,7 +41,7 @@ public:
     /// True from a start until the end or a stop.
     bool started() const { return started_; }
     /// At the next end, calls back and removes the emitter.
-    void addOnCompleteToEmmiter(EmitterCompletion params = {});
+    void addOnCompleteToEmmiter(const EmitterCompletion& params = {});
 
 private:
     void awaitEnd();

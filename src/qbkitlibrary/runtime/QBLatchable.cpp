@@ -170,7 +170,7 @@ void QBLatchable::latchTo(LatchPoint* latch) {
     if (config.onLatch) config.onLatch(latch);
 }
 
-void QBLatchable::awaitArrival(Weak<LatchPoint> latch, Millis wait, int estimatesLeft) {
+void QBLatchable::awaitArrival(const Weak<LatchPoint>& latch, Millis wait, int estimatesLeft) {
     startTimer("kLatchTravel", wait, [this, latch, estimatesLeft] {
         if (const auto travel = estimateTravel(latch.get()); travel && estimatesLeft > 0) {
             return awaitArrival(latch, *travel, estimatesLeft - 1);

@@ -99,7 +99,7 @@ private:
 
     Point truePosition() const { return position() + baseRect->position(); }
     Point toContent(Point inParent) const { return parent() ? parent()->localToContent(inParent) : inParent; }
-    void awaitArrival(Weak<LatchPoint> latch, Millis wait, int estimatesLeft);
+    void awaitArrival(const Weak<LatchPoint>& latch, Millis wait, int estimatesLeft);
     std::optional<Millis> estimateTravel(const LatchPoint* latch) const;
 
     bool latchControlsActive_ = false;

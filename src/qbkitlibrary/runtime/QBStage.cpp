@@ -61,7 +61,7 @@ void QBStage::addItemToStage(const StageItemParams& params) {
     dispatchStageEvent({StageEvent::Phase::add, item});
 }
 
-void QBStage::removeItemFromStage(Item item) {
+void QBStage::removeItemFromStage(const Item& item) {
     if (std::ranges::find(items_, item) == items_.end()) return;
     dispatchStageEvent({StageEvent::Phase::remove, item});
     std::erase(items_, item);

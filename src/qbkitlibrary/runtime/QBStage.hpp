@@ -87,7 +87,7 @@ public:
 
     void clearBuffer() { buffer_.clear(); }
     void addParamsToBuffer(Params params) { buffer_.push_front(std::move(params)); }
-    void removeParamsFromBuffer(Params params) { std::erase(buffer_, params); }
+    void removeParamsFromBuffer(const Params& params) { std::erase(buffer_, params); }
     /// The same by position, counted from 1.
     void removeParamsFromBuffer(int index) { removeParamsFromBuffer(paramsAt(index)); }
     /// Announces a short buffer and calls the refill hook.
@@ -99,7 +99,7 @@ public:
     /// Has the next update remove the item.
     void removeItemOnUpdate(Item item) { itemsToRemove_.push_back(std::move(item)); }
     /// Removes the item, if it is on the stage.
-    void removeItemFromStage(Item item);
+    void removeItemFromStage(const Item& item);
     /// Removes them from the last to the first.
     void removeItemsFromStage(std::deque<Item> list);
     /// Removes every item, and empties the buffer too.

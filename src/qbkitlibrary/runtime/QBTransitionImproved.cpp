@@ -34,6 +34,7 @@ public:
 private:
     void enterFrame(Millis time) {
         bool hasAnyEnded = false;
+        // NOLINTNEXTLINE(modernize-loop-convert): a transition may start others, which would move the list
         for (std::size_t index = 0, count = transitions_.size(); index < count; ++index) {
             RunningTransition& transition = *transitions_[index];
             if (!transition.hasEnded()) transition.enterFrame(time);
@@ -94,11 +95,11 @@ TransitionHandle::operator bool() const {
 
 namespace QBTransitionImproved {
 
-TransitionHandle to(const Owner& owner, Weak<DisplayObject> target, TransitionParams params) {
+TransitionHandle to(const Owner& owner, const Weak<DisplayObject>& target, TransitionParams params) {
     return startTowards(owner, TransitionTarget(target), std::move(params));
 }
 
-TransitionHandle from(const Owner& owner, Weak<DisplayObject> target, TransitionParams params) {
+TransitionHandle from(const Owner& owner, const Weak<DisplayObject>& target, TransitionParams params) {
     return startBackFrom(owner, TransitionTarget(target), std::move(params));
 }
 

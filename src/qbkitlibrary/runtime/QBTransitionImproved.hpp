@@ -38,9 +38,9 @@ private:
 namespace QBTransitionImproved {
 
 /// Moves the target to the given values.
-TransitionHandle to(const Owner& owner, Weak<DisplayObject> target, TransitionParams params);
+TransitionHandle to(const Owner& owner, const Weak<DisplayObject>& target, TransitionParams params);
 /// Puts the target at the given values now, and moves it back to those that it had.
-TransitionHandle from(const Owner& owner, Weak<DisplayObject> target, TransitionParams params);
+TransitionHandle from(const Owner& owner, const Weak<DisplayObject>& target, TransitionParams params);
 
 /// The same two for the target point of a joint.
 TransitionHandle to(const Owner& owner, TouchJoint& joint, TransitionParams params);

@@ -32,9 +32,9 @@ std::unique_ptr<RunningTransition::Callbacks> RunningTransition::takeCallbacks(T
 
     std::vector<Fraction> onFrac;
     for (auto& fraction : params.onFrac) onFrac.push_back({std::move(fraction)});
-    return std::make_unique<Callbacks>(std::move(params.onStart), std::move(params.onLoop), std::move(params.onStop),
-                                       std::move(params.onCancel), std::move(params.onComplete), std::move(onFrac),
-                                       std::move(curve));
+    return std::make_unique<Callbacks>(Callbacks{std::move(params.onStart), std::move(params.onLoop),
+                                                 std::move(params.onStop), std::move(params.onCancel),
+                                                 std::move(params.onComplete), std::move(onFrac), std::move(curve)});
 }
 
 void RunningTransition::enterFrame(Millis frameTime) {

@@ -9,7 +9,7 @@ constexpr std::string_view kSecretMask = "***";
 
 /// Masks the run of characters after each occurrence of the lead-in.
 void maskValuesAfter(std::string& text, const std::string& leadIn) {
-    for (auto at = text.find(leadIn); at != text.npos; at = text.find(leadIn, at)) {
+    for (auto at = text.find(leadIn); at != std::string::npos; at = text.find(leadIn, at)) {
         at = std::min(text.find_first_not_of(" \"", at + leadIn.size()), text.size());
         const auto end = std::min(text.find_first_of("&\"'<>,} \r\n", at), text.size());
         if (end > at) text.replace(at, end - at, kSecretMask);
@@ -22,7 +22,7 @@ std::string withoutSecrets(std::string text, const std::vector<std::string>& kno
     for (const std::string& secret : known) {
         // Anything shorter is no real secret, and would be found inside ordinary words.
         if (secret.size() <= kSecretMask.size()) continue;
-        for (auto at = text.find(secret); at != text.npos; at = text.find(secret, at + kSecretMask.size())) {
+        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kSecretMask.size())) {
             text.replace(at, secret.size(), kSecretMask);
         }
     }

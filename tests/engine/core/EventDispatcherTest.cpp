@@ -10,7 +10,7 @@ struct Ping {
 
 class EventDispatcherTest : public EngineTest {
 protected:
-    Listener listen(const Owner& owner, char name, std::function<void(const Ping&)> then = {}) {
+    Listener listen(const Owner& owner, char name, const std::function<void(const Ping&)>& then = {}) {
         return events.addEventListener<Ping>(owner, [=, this](const Ping& ping) {
             heard += name;
             if (then) then(ping);
@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(EventDispatcherTest, ListenersComeAndGoDuringADispatch) {
-    Listener first, second;
+    Listener first;
+    Listener second;
     first = listen(*this, 'a', [&](const Ping&) {
         first.remove();
         second.remove();

@@ -32,7 +32,7 @@ struct Ouroboros {
 
 TEST_F(RuntimeTest, ModulesAreBuiltOnceAtFirstUseAndDieBeforeWhatTheyUse) {
     std::vector<std::string> lines;
-    provide<Diary>(&lines);
+    provide<Diary>(Diary{&lines});
     EXPECT_EQ(findModule<Oven>(), nullptr);
     EXPECT_EQ(&require<Kitchen>(), &require<Kitchen>());
     EXPECT_EQ(findModule<Oven>(), &require<Kitchen>().oven);

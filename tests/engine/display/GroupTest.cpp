@@ -16,7 +16,9 @@ auto isAbout(const Bounds& expected) {
 
 TEST_F(GroupTest, KeepsItsChildrenInOrderAsTheyComeAndGo) {
     const auto group = newGroup();
-    const auto a = group->emplace<Group>(), b = group->emplace<Group>(), c = group->emplace<Group>();
+    const auto a = group->emplace<Group>();
+    const auto b = group->emplace<Group>();
+    const auto c = group->emplace<Group>();
     const auto d = newGroup();
     group->insert(2, d);
     EXPECT_THAT(group->children(), ElementsAre(a, d, b, c));
@@ -68,7 +70,8 @@ TEST_F(GroupTest, BoundsFollowRotationAndCountInvisibleChildrenButNotEmptyGroups
 }
 
 TEST_F(GroupTest, AnAnchorOnTheChildrenFollowsThemButAReferencePointStaysPut) {
-    const auto live = newGroup(), fixed = newGroup();
+    const auto live = newGroup();
+    const auto fixed = newGroup();
     for (const auto& group : {live, fixed}) group->emplace<TouchArea>(Bounds{0, 0, 20, 20});
     live->anchorChildren = true;
     fixed->setScale(2);

@@ -9,7 +9,7 @@ protected:
     using Reaction = std::function<bool(const TouchEvent&)>;
 
     /// Notes each touch as the name and the phase's initial.
-    void watch(EventDispatcher& object, const std::string& name, Reaction reaction = {}) {
+    void watch(EventDispatcher& object, const std::string& name, const Reaction& reaction = {}) {
         object.addEventListener<TouchEvent>(*this, [=, this](const TouchEvent& event) {
             log += name + ":" + "bmec"[static_cast<int>(event.phase)] + " ";
             return reaction && reaction(event);

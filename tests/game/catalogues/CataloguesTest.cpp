@@ -93,7 +93,8 @@ TEST_F(CataloguesTest, APlayerWhoNeverSharesDiscoversEveryRecipeAndIsRewardedAlo
 TEST_F(CataloguesTest, ThePickersOfferTheirIngredientsWithoutGapsInTheOrderOfUnlocking) {
     const auto& manager = ingredientManager();
     const auto check = [&](const std::vector<Ingredient>& order, int IngredientInfo::*position) {
-        int place = 0, threshold = 0;
+        int place = 0;
+        int threshold = 0;
         for (const Ingredient ingredient : order) {
             const IngredientInfo& info = manager.getIngredientsInfo().at(ingredient);
             EXPECT_EQ(info.*position, ++place) << info.name;

@@ -75,7 +75,8 @@ TEST_F(ResourcesTest, TheSoundTableAndTheSoundFilesMatchOneForOne) {
     EXPECT_EQ(kGeneralSoundGroup->size(), 12);
     EXPECT_EQ(kGameSoundGroup->size(), 45);
 
-    std::vector<std::string> named, shipped;
+    std::vector<std::string> named;
+    std::vector<std::string> shipped;
     for (const auto& group : {*kGeneralSoundGroup, *kGameSoundGroup, {kSFXSyringe, kSFXWaffleLayerFall}}) {
         for (const SoundRef& sound : group) {
             EXPECT_TRUE(qbAudio().loadSound(sound)) << sound->file;

@@ -13,7 +13,9 @@ TEST_F(TouchAreasTest, ATouchPassesOrNotByWhereItBegan) {
     const TouchArea guarded(Bounds{0, 0, 200, 200});
     TouchAreas::create({.group = guarded, .areas = {{100, 200, 140, 240}}});
 
-    constexpr Point inArea{120, 220}, barred{200, 300}, beyond{20, 20};
+    constexpr Point inArea{120, 220};
+    constexpr Point barred{200, 300};
+    constexpr Point beyond{20, 20};
     for (const auto& [from, to, events] : {std::tuple{inArea, barred, 3}, {barred, inArea, 0}, {beyond, beyond, 3}}) {
         heard = 0;
         touchDown(from);

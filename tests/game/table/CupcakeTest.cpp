@@ -74,7 +74,7 @@ TEST_F(CupcakeTest, TheSyringeFillsFourCupcakes) {
 TEST_F(CupcakeTest, AHundredStampsOfFrostingFinishTheStep) {
     const auto cupcake = newCupcake();
     cupcake->frostingColor = {1, 0, 0};
-    Step12& step = play<Step12>(cupcake, complete);
+    auto& step = play<Step12>(cupcake, complete);
     const auto pipe = [&](int stamps, TouchPhase end) {
         advance(600ms);
         touchDown(findFrame("frostingbag_notpressed")->localToContent());

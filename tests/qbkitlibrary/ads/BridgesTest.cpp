@@ -151,7 +151,9 @@ TEST_F(BridgesTest, BannersHaveEachNetworksSizeAndArguments) {
 }
 
 TEST_F(BridgesTest, KeysShareANetworkUnlessItRunsInstancesAndEachServesOnlyItsIds) {
-    auto &one = scripted("AdX1"), &two = scripted("AdX2"), &mopub = scripted("QBNMoPub");
+    auto& one = scripted("AdX1");
+    auto& two = scripted("AdX2");
+    auto& mopub = scripted("QBNMoPub");
     EXPECT_TRUE(network("adx-1").init({{"interstitialId", "i"}}, {}));
     EXPECT_TRUE(network("adx-2").init({{"bannerId", "b"}}, {}));
     EXPECT_TRUE(network("mopub").init({{"phoneBannerId", "b"}}, {}));
@@ -193,7 +195,8 @@ TEST_F(BridgesTest, AnAdIsGoodOnlyWhileItsSlotHoldsIt) {
 }
 
 TEST_F(BridgesTest, NetworksThatLoadByThemselvesAreAskedOnTheNextTick) {
-    auto &adcolony = scripted("QBNAdcolony"), &supersonic = scripted("plugin.supersonic");
+    auto& adcolony = scripted("QBNAdcolony");
+    auto& supersonic = scripted("plugin.supersonic");
     EXPECT_FALSE(network("supersonic").init(everyParameter, {}));
     EXPECT_TRUE(printed("Failed to get Advertising Id - Skipping Supersonic Init"));
     providePlugin<AdvertisingIdPlugin>(NativeInfoPlugin::name);

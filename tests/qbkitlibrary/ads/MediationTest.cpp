@@ -107,7 +107,9 @@ TEST_F(AdsListTest, SeededDrawsFollowTheWeightsAndBackfillFollowsThePriorities) 
         instance->addConfiguration(AdType::interstitial, settings);
         return instance;
     };
-    AdNetwork *often = network("vmax", {3, 0}), *seldom = network("mopub", {1, 9}), *spare = network("inmobi", {0, 2});
+    AdNetwork* often = network("vmax", {3, 0});
+    AdNetwork* seldom = network("mopub", {1, 9});
+    AdNetwork* spare = network("inmobi", {0, 2});
     const NetworkList all{often, seldom, spare, network("smaato", {0, 0})};
 
     NetworkOrdering ordering(AdType::interstitial, "Home", all);

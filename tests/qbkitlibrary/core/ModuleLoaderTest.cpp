@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/scenes/SceneManager.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/QBDameReader.hpp"
@@ -17,7 +19,7 @@ protected:
 
     /// Defines a module whose value is its own path.
     void define(
-        const std::string& path, std::function<void()> body = [] {}) {
+        const std::string& path, const std::function<void()>& body = [] {}) {
         loader().define(path, [this, body](const std::string& ownPath) {
             ++bodiesRun;
             body();
@@ -49,9 +51,9 @@ TEST_F(ModuleLoaderTest, FollowsRedirectionsThenTriesTheOldFolderTheExactPathAnd
         restart();
         provide<QBRequireConfig>().redirections = {{"Foo", "Bar-r2"}, {"widget", "qbkitlibrary.widgetLibrary.widget"}};
         EXPECT_EQ(load(request), "nothing");
-        for (auto path = tries.rbegin(); path != tries.rend(); ++path) {
-            define(*path);
-            EXPECT_EQ(load(request), *path);
+        for (const auto& path : std::ranges::reverse_view(tries)) {
+            define(path);
+            EXPECT_EQ(load(request), path);
         }
     }
     EXPECT_THAT(errorHits, IsEmpty());
@@ -108,7 +110,7 @@ TEST_F(ModuleLoaderTest, ALevelIsLinkedOnceHoweverOftenItIsRead) {
 
     auto& door = level->layers[0].items[0];
     auto& keys = level->layers[1].items;
-    EXPECT_THAT(door.linksTo, ElementsAre(&keys[1], &keys[0]));
+    EXPECT_THAT(door.linksTo, ElementsAre(&keys[1], keys.data()));
     EXPECT_THAT(keys[0].linksFrom, ElementsAre(&door));
 
     level->links.push_back({1, 9});

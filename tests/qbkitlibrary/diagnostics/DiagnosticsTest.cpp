@@ -71,7 +71,8 @@ TEST_F(DiagnosticsTest, KeysSwitchTheDrawModeWhileEnabled) {
 
 TEST_F(DiagnosticsTest, TheLeakDetectorReportsOnlyWhatStillExists) {
     QBLeakDetector detector;
-    Owner kept, untracked;
+    Owner kept;
+    Owner untracked;
     detector.track(kept);
     detector.track(kept);
     detector.track(untracked);

@@ -311,9 +311,9 @@ class ParentalGateTest : public PromptTest {
 protected:
     /// Opens a gate, and gives the sum that its question asks for.
     int openGate() {
-        gate = open<QBContentParentalGate>(ParentalGateParams{[this] { outcomes.push_back("right"); },
-                                                              [this] { outcomes.push_back("wrong"); },
-                                                              [this] { outcomes.push_back("close"); }});
+        gate = open<QBContentParentalGate>(ParentalGateParams{[this] { outcomes.emplace_back("right"); },
+                                                              [this] { outcomes.emplace_back("wrong"); },
+                                                              [this] { outcomes.emplace_back("close"); }});
         const std::string question = visibleTexts().front();
         EXPECT_THAT(question, MatchesRegex("[0-9]{2} \\+ [0-9]{2} = "));
         return std::stoi(question) + std::stoi(question.substr(5));

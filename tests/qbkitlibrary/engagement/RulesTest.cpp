@@ -113,8 +113,8 @@ TEST_F(InteractionTest, TheCallersParametersWinOverTheActionsOwn) {
         steps.push_back(*params.rateAlert.message + ", " + *params.rateAlert.rateButton);
     };
     interactionManager().addInteraction("rule", {.action = {record, {.rateAlert = {"own message", "own button"}}},
-                                                 .beforeAction = [&](auto&) { steps.push_back("before"); },
-                                                 .afterAction = [&](auto&) { steps.push_back("after"); }});
+                                                 .beforeAction = [&](auto&) { steps.emplace_back("before"); },
+                                                 .afterAction = [&](auto&) { steps.emplace_back("after"); }});
     interactionManager().perform("rule", {.rateAlert = {"caller's message"}});
     EXPECT_THAT(steps, ElementsAre("before", "caller's message, own button", "after"));
 }

@@ -62,9 +62,9 @@ TEST_F(WebPageTest, ALegalLinkOpensItsPageWhichTheCrossOrTheBackKeyCloses) {
     setHostSetting("legal.termsHost", "https://terms.example/");
     installVersion(1);
     std::vector<std::string> heard;
-    notifications().registerListener(QBLegalLinks::kWebviewOpen, *this, [&] { heard.push_back("open"); });
-    notifications().registerListener(QBLegalLinks::kWebviewClose, *this, [&] { heard.push_back("close"); });
-    QBBackKeyListeners::insertBackKeyListener(*this, [&] { heard.push_back("back"); });
+    notifications().registerListener(QBLegalLinks::kWebviewOpen, *this, [&] { heard.emplace_back("open"); });
+    notifications().registerListener(QBLegalLinks::kWebviewClose, *this, [&] { heard.emplace_back("close"); });
+    QBBackKeyListeners::insertBackKeyListener(*this, [&] { heard.emplace_back("back"); });
     QBLegalLinks::newPrivacyPolicyAndTermsOfService()->setPosition({160, 22});
     const int layers = stage().numChildren();
 

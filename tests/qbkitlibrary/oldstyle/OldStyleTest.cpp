@@ -114,7 +114,7 @@ TEST_F(OldStyleTest, PlatesAndMarkersStayPutWhenTheirContentOutgrowsThem) {
     const auto marker = factory().newPageMarker({.pageNumber = 3});
     const Point firstDot = marker->markers()[0]->localToContent();
     marker->setIndex(3);
-    EXPECT_EQ(marker->currentMarker()->localToContent(), firstDot + Point{20, 0});
+    EXPECT_EQ(marker->currentMarker()->localToContent(), (firstDot + Point{20, 0}));
 }
 
 TEST_F(OldStyleTest, ALevelBarIsCentredWithoutItsLabelAndFillsAtItsFirstFrame) {
@@ -161,7 +161,7 @@ TEST_F(OldStyleTest, AButtonReportsAReleaseOutsideAndAnchorsItsLabelAtTheOffset)
     style.labelXOffset = -30;
     const auto corner =
         factory().newButton({.style = style, .label = "Go", .labelReferencePoint = ReferencePoint::topRight});
-    EXPECT_EQ(corner->label().contentBounds().at({1, 0}), Point{130, 240});
+    EXPECT_EQ(corner->label().contentBounds().at({1, 0}), (Point{130, 240}));
     style.labelAlign = TextAlign::left;
     EXPECT_EQ(factory().newButton({.style = style, .label = "Go"})->label().contentBounds().xMin, 130);
 }

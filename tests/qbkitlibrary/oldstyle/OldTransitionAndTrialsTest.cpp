@@ -41,7 +41,7 @@ TEST_F(OldTransitionTest, CancelAllEndsEveryTweenSinceLoadingThatDidNotStayOffTh
     const Tween listed = transition.from(*this, object, {.rotation = 90});
     EXPECT_EQ(object->rotation, 90);
 
-    transition.cancel();
+    qb::old::QBTransitionV1::cancel();
     transition.cancelAll();
     EXPECT_TRUE(earlier && unlisted && unlistedFrom);
     EXPECT_FALSE(ofTheEngine || listed);
@@ -61,7 +61,10 @@ TEST_F(OldTransitionTest, ADissolveFadesBothObjectsAndIsCancelledAsOne) {
 
 TEST_F(OldTransitionTest, SlotsCountFromOneAndAnIdCancelsItsEarlierTween) {
     const auto start = [this] { return tweenValue(*this, {}); };
-    const Tween first = start(), second = start(), replaced = start(), named = start();
+    const Tween first = start();
+    const Tween second = start();
+    const Tween replaced = start();
+    const Tween named = start();
     TransitionControlsV1 controls;
     EXPECT_EQ(controls.startTransition(first), ControlId(1));
     EXPECT_EQ(controls.startTransition(second), ControlId(2));
@@ -79,7 +82,7 @@ class OldTrialsTest : public LibraryTest {
 protected:
     void launch() override {
         LibraryTest::launch();
-        provide<QBTrialsManagerV1Config>("trials");
+        provide<QBTrialsManagerV1Config>(QBTrialsManagerV1Config{"trials"});
     }
     static QBTrialsManagerV1& trials() { return require<QBTrialsManagerV1>(); }
     double countAfter(std::chrono::seconds time) {

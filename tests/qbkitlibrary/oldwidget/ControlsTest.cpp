@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "OldWidgetTest.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/old/OldModules.hpp"
@@ -15,7 +17,9 @@ TEST_F(OldWidgetTest, TheVersionedNameLoadsTheLibrary) {
 
 TEST_F(OldWidgetTest, OptionsComeFromTheCallerThenTheStyleThenTheDefaults) {
     useTheme({.button = {{.look = {.width = 80, .height = 30}, .styles = {{"tall", {.height = 90}}}}}});
-    const auto sizeWith = [&](ButtonOptions given) { return widgets().newButton(given)->contentBounds().size(); };
+    const auto sizeWith = [&](ButtonOptions given) {
+        return widgets().newButton(std::move(given))->contentBounds().size();
+    };
     EXPECT_EQ(sizeWith({}), (Size{80, 30}));
     EXPECT_EQ(sizeWith({.look = {.width = 60}}), (Size{60, 30}));
     EXPECT_EQ(sizeWith({.style = "tall"}), (Size{124, 90}));

@@ -14,7 +14,7 @@ struct FakeGameNetwork : GameNetworkService {
     std::string calls;
     Listener waiting;
 
-    void ask(const std::string& call, Listener listener = {}) {
+    void ask(const std::string& call, const Listener& listener = {}) {
         calls += call + ";";
         if (listener) waiting = listener;
     }

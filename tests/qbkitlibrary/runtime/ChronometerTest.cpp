@@ -17,7 +17,7 @@ protected:
             events.push_back(fmt::format("{} {:.3g}", isUp ? "up" : "changed", event.time.count()));
         });
         runtime().addEventListener<ReactionTimerEvent>(*this, [this](const ReactionTimerEvent& event) {
-            const auto phase = std::array{"start", "goal", "stop"}.at(static_cast<std::size_t>(event.phase));
+            const auto* const phase = std::array{"start", "goal", "stop"}.at(static_cast<std::size_t>(event.phase));
             events.push_back(fmt::format("{} {:.0f}", phase, event.reactionTime.count()));
         });
     }

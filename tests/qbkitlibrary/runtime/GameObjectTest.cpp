@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "qbkitlibrary/runtime/GameObject.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
@@ -192,15 +194,19 @@ TEST_F(GameObjectTest, ChildrenThatJoinDuringAStartAreStartedAndAStopFromTheHook
 TEST_F(GameObjectTest, AStepMayStopAndRemoveItselfInsideItsOwnCallbacks) {
     using Leave = std::function<void()>;
     const std::vector<std::function<void(Actor&, Leave)>> arrangements{
-        [](Actor& step, Leave leave) { step.startTimer("leave", 50ms, leave, Timer::forever); },
-        [](Actor& step, Leave leave) { step.transitionTo(step, {.x = 9, .time = 50ms, .onComplete = leave}); },
-        [](Actor& step, Leave leave) { step.startTransition(step, {.x = 9, .onStart = leave, .onCancel = leave}); },
-        [](Actor& step, Leave leave) { step.startTransition(step, {.time = 50ms, .onComplete = leave}); },
-        [](Actor& step, Leave leave) { notifications().registerListener(Signal{"kLeave"}, step, leave); },
+        [](Actor& step, Leave leave) { step.startTimer("leave", 50ms, std::move(leave), Timer::forever); },
+        [](Actor& step, Leave leave) {
+            step.transitionTo(step, {.x = 9, .time = 50ms, .onComplete = std::move(leave)});
+        },
+        [](Actor& step, const Leave& leave) {
+            step.startTransition(step, {.x = 9, .onStart = leave, .onCancel = leave});
+        },
+        [](Actor& step, Leave leave) { step.startTransition(step, {.time = 50ms, .onComplete = std::move(leave)}); },
+        [](Actor& step, Leave leave) { notifications().registerListener(Signal{"kLeave"}, step, std::move(leave)); },
     };
     for (const auto& arrange : arrangements) {
         const Weak<Actor> step = actorIn(kStateAlive, "step");
-        step->startTimer(200ms, [&] { log.push_back("too late"); });
+        step->startTimer(200ms, [&] { log.emplace_back("too late"); });
         arrange(*step, [self = step.get()] {
             self->gameObject_stop();
             self->removeSelf();

@@ -165,7 +165,7 @@ TEST_F(TransitionTest, ARemovedTargetCancelsItsTweenAtTheNextActiveFrame) {
 TEST_F(TransitionTest, CancellingFromItsOwnCallbacksEndsItOnce) {
     TransitionHandle handle;
     const auto cancelAgain = [&] {
-        calls.push_back("called");
+        calls.emplace_back("called");
         handle.cancel();
     };
     handle = to(*this, box, {.x = 100, .onStart = cancelAgain, .onStop = cancelAgain, .onCancel = cancelAgain});

@@ -34,7 +34,7 @@ struct FakeFacebook : RecordingFacebook<FacebookSdk> {
     std::optional<AccessToken> getCurrentAccessToken() override { return token; }
     void login(const Permissions& permissions) override { recordLogin(permissions); }
     void setFBConnectListener(Listener newListener) override { listener = std::move(newListener); }
-    void publishInstall() override { calls.push_back("publishInstall"); }
+    void publishInstall() override { calls.emplace_back("publishInstall"); }
 };
 
 const WallPost kPost{.name = "Waffles", .caption = "For %{device_name}", .description = "On %{store_name}"};
@@ -150,7 +150,8 @@ TEST_F(FacebookTest, NeitherSilenceNorAStrayEventNorAThrowingCallbackStopsTheQue
 
 TEST_F(FacebookTest, PagesAreFilteredAndJoined) {
     grantAll();
-    int began = 0, finished = 0;
+    int began = 0;
+    int finished = 0;
     notifications().registerListener(facebookRequestBegan(RequestTypes::FB_REQUEST), *this, [&] { ++began; });
     notifications().registerListener(facebookRequestFinished(RequestTypes::FB_REQUEST), *this, [&] { ++finished; });
     qbfb().getUserFriends({.fields = {"id", "on"}, .filters = {{"on", true}}, .callback = answers.callback()});

@@ -169,13 +169,13 @@ struct FakeParse : ParseClient, ParseInstallation {
     bool hasInstallation = true;
 
     void init(const std::string& appId, const std::string& key) override { calls.push_back("init " + appId + key); }
-    void enableLocalDatastore() override { calls.push_back("datastore"); }
-    void enableAutomaticUser() override { calls.push_back("automatic"); }
+    void enableLocalDatastore() override { calls.emplace_back("datastore"); }
+    void enableAutomaticUser() override { calls.emplace_back("automatic"); }
     ParseObjectRef currentUser() override { return nullptr; }
     Ref<ParseInstallation> getCurrentInstallation() override { return {Ref<void>(), hasInstallation ? this : nullptr}; }
     void subscribe(const std::string& channel) override { calls.push_back("subscribe " + channel); }
     void run(const std::string&, ParseCallbacks<Json>) override {}
-    void save() override { calls.push_back("save"); }
+    void save() override { calls.emplace_back("save"); }
     void setDeviceToken(const std::string& token) override { calls.push_back("token " + token); }
 };
 

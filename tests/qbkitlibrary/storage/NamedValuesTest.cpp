@@ -158,7 +158,7 @@ TEST_F(NamedValuesTest, ObservableDataWithStaticFieldsAnnouncesOnlyThoseUnderThe
                       .shouldNotifyNils = false,
                       .staticFields = true});
     listenTo(data);
-    notifications().registerListener(data.signal({"people"}), *this, [this] { heard.push_back("people"); });
+    notifications().registerListener(data.signal({"people"}), *this, [this] { heard.emplace_back("people"); });
     for (const char* key : {"pictures", "user", "pal"}) data.writeLocalData(key, 1);
     EXPECT_EQ(data.getLocalData("pictures"), 1);
     data.clearLocalData();

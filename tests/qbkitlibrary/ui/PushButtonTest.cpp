@@ -11,7 +11,7 @@ constexpr Point outside{200, 200};
 class PushButtonTest : public UiTest {
 protected:
     Ref<PushButton> newNotingButton() {
-        const auto onDrag = [this](const ButtonEvent& event) { log.push_back(event.withinBounds ? "in" : "out"); };
+        const auto onDrag = [this](const ButtonEvent& event) { log.emplace_back(event.withinBounds ? "in" : "out"); };
         return make<PushButton>(PushButtonParams{
             .style = buttonStyle(), .onPress = note("press"), .onRelease = note("release"), .onDrag = onDrag});
     }

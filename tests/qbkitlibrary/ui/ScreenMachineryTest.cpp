@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "UiTest.hpp"
 #include "qbkitlibrary/ui/contents/QBContentStack.hpp"
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
@@ -26,12 +28,12 @@ private:
 
 class ContentStackTest : public UiTest {
 protected:
-    static Ref<QBContentStack> newStack(ContentStackConfig config = {}) {
+    static Ref<QBContentStack> newStack(const ContentStackConfig& config = {}) {
         auto stack = make<QBContentStack>(config);
         stack->gameObject_start();
         return stack;
     }
-    ContentConfig named(std::string name) { return content<NotingContent>(name, &log); }
+    ContentConfig named(std::string name) { return content<NotingContent>(std::move(name), &log); }
     static std::string namesOn(const QBContentStack& stack) {
         std::string names;
         for (int position = 1; const auto each = stack.peekContent(position); ++position) {

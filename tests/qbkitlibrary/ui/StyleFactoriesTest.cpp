@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "UiTest.hpp"
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
@@ -132,7 +134,9 @@ TEST_F(StyleFactoriesTest, TiledSpritesPlayTogether) {
 }
 
 TEST_F(StyleFactoriesTest, ABackgroundIsTheFirstKindThatItsStyleDescribes) {
-    const auto background = [](BackgroundStyle style) { return newBackground({.style = style, .height = 10}); };
+    const auto background = [](BackgroundStyle style) {
+        return newBackground({.style = std::move(style), .height = 10});
+    };
     EXPECT_THAT(background({.image = frame("tile"), .tiled = Tiling{}, .width = 70, .height = 99}),
                 covers(-35, -5, 35, 5));
     EXPECT_THAT(background({.image = frame("tile"), .color = kRed}), covers(-360, -240, 360, 240));

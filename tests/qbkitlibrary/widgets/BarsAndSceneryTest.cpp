@@ -117,7 +117,8 @@ TEST_F(LoadingBarTest, ShowsAValueAsAFractionOfItsRange) {
 }
 
 TEST_F(LoadingBarTest, CompletesOnceWhenItsSlowestFillHasArrived) {
-    require<LoadingBarAnimations>().animations["fade"] = [](auto&, auto& fill, double fraction, bool, Handler<> done) {
+    require<LoadingBarAnimations>().animations["fade"] = [](auto&, auto& fill, double fraction, bool,
+                                                            const Handler<>& done) {
         fill.image->alpha = fraction;
         done();
     };

@@ -114,7 +114,7 @@ TEST_F(MapScrollTest, ZoomKeepsTheCentreWithinItsLimitsAndTheSlidersStillDrag) {
 TEST_F(MapScrollTest, AGlideToAPointShutsOutFingersAndYieldsToTheNext) {
     build();
     const auto report = [this](const MapFocusResult& result) {
-        log.push_back(result.cancelled ? "cancelled" : "there");
+        log.emplace_back(result.cancelled ? "cancelled" : "there");
     };
     touchDown(middle, 1);
     view->focusOnPoint({900, 900}, report);

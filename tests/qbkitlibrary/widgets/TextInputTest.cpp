@@ -32,7 +32,7 @@ protected:
         input.y = place.y;
         return {.input = input, .onSubmitCallback = logsSubmit()};
     }
-    Ref<QBTextField> startField(QBTextFieldParams params) {
+    Ref<QBTextField> startField(const QBTextFieldParams& params) {
         auto field = make<QBTextField>(params);
         field->gameObject_start();
         return field;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "WidgetTest.hpp"
 #include "qbkitlibrary/widgets/buttons/QBDPad.hpp"
 #include "qbkitlibrary/widgets/buttons/QBPopUp.hpp"
@@ -76,7 +78,7 @@ TEST_F(RadioButtonsTest, TapsKeepExactlyOneSelected) {
 }
 
 struct NotePopUp : Group, CleanablePopUp {
-    explicit NotePopUp(Handler<> onClean) : onClean(onClean) {}
+    explicit NotePopUp(Handler<> onClean) : onClean(std::move(std::move(onClean))) {}
     void clean() override { onClean(); }
 
     Handler<> onClean;
@@ -179,10 +181,8 @@ protected:
         recognizer.emplace(GestureRecognizerParams{
             .group = newRect({160, 240}, {50, 50}),
             .parentGroup = screenful,
-            .callback =
-                [this](Gesture gesture, int count, const GestureTouches&) {
-                    heard.push_back({gesture, count});
-                },
+            .callback = [this](Gesture gesture, int count,
+                               const GestureTouches&) { heard.emplace_back(gesture, count); },
         });
         recognizer->start();
     }
@@ -245,7 +245,7 @@ protected:
         auto object = newRect({160, 240}, {40, 40});
         QBSwipe::addSwipeEventListener(*object, params);
         object->addEventListener<SwipeEvent>(*this, [this](const SwipeEvent& event) {
-            log.push_back(std::array{"left", "right", "up", "down"}[static_cast<std::size_t>(event.direction)]);
+            log.emplace_back(std::array{"left", "right", "up", "down"}[static_cast<std::size_t>(event.direction)]);
         });
         return object;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 
 #include "engine/display/Shapes.hpp"
 #include "qbkitlibrary/ui/buttons/StyleButtons.hpp"
@@ -33,18 +34,19 @@ protected:
         }};
     }
     static ButtonParams squareButton(ButtonHandler onRelease = {}) {
-        return {.style = ButtonStyle{.shape = ButtonShape{}, .width = 40, .height = 40}, .onRelease = onRelease};
+        return {.style = ButtonStyle{.shape = ButtonShape{}, .width = 40, .height = 40},
+                .onRelease = std::move(onRelease)};
     }
 
     /// A callback that logs this line.
-    auto logs(std::string line) {
+    auto logs(const std::string& line) {
         return [this, line] { log.push_back(line); };
     }
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
     /// Covers the screen with something that logs "beneath" when a finger comes down on it.
     void addWitness() {
         newRect({160, 240}, {320, 480})->addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::began) log.push_back("beneath");
+            if (event.phase == TouchPhase::began) log.emplace_back("beneath");
         });
     }
 

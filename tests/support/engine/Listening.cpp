@@ -47,7 +47,7 @@ std::string toneFile(double hertz, Millis length, int channels) {
 void provideLoopbackAudio() {
     const auto mixer = Mixer::openLoopback();
     expect(mixer, "OpenAL has no loopback device");
-    provide<Loopback>(mixer);
+    provide<Loopback>(Loopback{mixer});
     provide<Audio>(mixer);
 }
 

@@ -31,7 +31,7 @@ struct RecordingFacebook : Sdk {
     void recordLogin(const Permissions& permissions) {
         calls.push_back(fmt::format("login {}", fmt::join(permissions, ",")));
     }
-    void logout() override { calls.push_back("logout"); }
+    void logout() override { calls.emplace_back("logout"); }
     void request(const std::string& path, const std::string& httpMethod, const engine::Json& params) override {
         calls.push_back(httpMethod.empty() ? path : httpMethod + " " + path);
         lastParams = params;

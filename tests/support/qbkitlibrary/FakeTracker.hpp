@@ -18,7 +18,7 @@ struct FakeTracker : AnalyticsTracker {
 
     void newTracker(const std::string& propertyId) override { calls.push_back("tracker " + propertyId); }
     void setScreenName(const std::string& screenName) override { calls.push_back("screen " + screenName); }
-    void sendViewHit() override { calls.push_back("view"); }
+    void sendViewHit() override { calls.emplace_back("view"); }
     void sendErrorHit(const std::string& description) override { calls.push_back("error " + description); }
     void setSampleRate(double percent) override { calls.push_back(fmt::format("rate {}", percent)); }
 

@@ -62,7 +62,7 @@ void WebPanel::load(const std::string& url) {
         ->y = 84;
 }
 
-void WebPanel::giveUp(std::string url) {
+void WebPanel::giveUp(const std::string& url) {
     showCard("This page cannot be shown.");
     fail(url, UrlRequest::unsupported);
 }

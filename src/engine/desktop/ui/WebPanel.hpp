@@ -16,7 +16,7 @@ public:
 
 private:
     void load(const std::string& url) override;
-    void giveUp(std::string url);
+    void giveUp(const std::string& url);
     /// Replaces what the panel says.
     void showCard(const std::string& message);
 

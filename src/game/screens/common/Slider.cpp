@@ -13,7 +13,7 @@ Point wayOffScreen(const Bounds& part, Slider::Edge edge, double clearance) {
 
 }  // namespace
 
-Slider::Slider(TransitionControls& scene, std::string name, Ref<DisplayObject> part, Edge edge, double clearance)
+Slider::Slider(TransitionControls& scene, std::string name, const Ref<DisplayObject>& part, Edge edge, double clearance)
     : scene_(&scene),
       name_(std::move(name)),
       part_(part),

@@ -14,7 +14,8 @@ public:
     /// Moves nothing, for a part that a screen may lack.
     Slider() = default;
     /// The part's present position is its resting place. It is put `clearance` beyond the edge at once.
-    Slider(TransitionControls& scene, std::string name, Ref<DisplayObject> part, Edge edge, double clearance = 0);
+    Slider(TransitionControls& scene, std::string name, const Ref<DisplayObject>& part, Edge edge,
+           double clearance = 0);
 
     /// Each takes the timing and the completion from `how`.
     void slideIn(TweenParams how) const { slideTo(rest_, std::move(how)); }

@@ -58,7 +58,7 @@ private:
     void openSettings();
     void openMoreGames();
     void openSocialPage();
-    void openOverlay(SceneRecipe overlay);
+    void openOverlay(const SceneRecipe& overlay);
 
     Slider gameTitle_, teaser_;
     HomeButton moreGamesButton_, facebookButton_, settingsButton_, playButton_, cookBookButton_;
@@ -209,7 +209,7 @@ void ScreenHome::openCookBook() { openOverlay(cookBookScreen({.dontCreateBackgro
 
 void ScreenHome::openSettings() { openOverlay(settingsScreen()); }
 
-void ScreenHome::openOverlay(SceneRecipe overlay) {
+void ScreenHome::openOverlay(const SceneRecipe& overlay) {
     qbAudio().playSound(sounds::kSFXButtonIn);
     animateOut([overlay] { scenes().showOverlay(overlay, {.crossFade = homeCrossFade}); });
 }

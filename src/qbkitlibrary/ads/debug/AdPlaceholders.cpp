@@ -22,7 +22,7 @@ void openMakersSite() {
 }
 
 /// A grey rectangle that swallows every touch.
-void addPlaceholderBackdrop(Group& group, Point center, Size size, std::function<void()> onTap) {
+void addPlaceholderBackdrop(Group& group, Point center, Size size, const std::function<void()>& onTap) {
     const auto backdrop = group.add(newRect(center, size));
     backdrop->setFillColor(Color::gray(0.5));
     backdrop->addEventListener<TouchEvent>(group, [onTap](const TouchEvent& event) {
@@ -43,7 +43,7 @@ Ref<Label> addPlaceholderText(Group& group, Point center, LabelParams params) {
 class FullScreenPlaceholder : public Group, public GameObject {
 protected:
     explicit FullScreenPlaceholder(std::function<void()> onBackdropTap = {}) {
-        addPlaceholderBackdrop(*this, screen().center(), screen().size(), std::move(onBackdropTap));
+        addPlaceholderBackdrop(*this, screen().center(), screen().size(), onBackdropTap);
         closeButton_ = add(newAdCloseButton([this] { gameObject_stop(); }));
     }
 

@@ -18,7 +18,8 @@ bool QBDummyInterstitial::init(const Json&, const AdCallbacks& callbacks) {
 }
 
 void QBDummyInterstitial::prepareInterstitial(const std::string& screenTag, AdAnswer answer) {
-    constexpr int kMinDelay = 1500, kMaxDelay = 2500;
+    constexpr int kMinDelay = 1500;
+    constexpr int kMaxDelay = 2500;
     if (const AdRef ad = getPreparedInterstitial(screenTag)) return answer(ad);
     QBTimer::performWithDelay(*this, Millis(randomSource().integer(kMinDelay, kMaxDelay)), [this, screenTag, answer] {
         const AdRef ad = held_.try_emplace(screenTag, std::make_shared<Ad>()).first->second;

@@ -57,7 +57,7 @@ void QBInterstitialHTML::cacheScreen(const std::string&) {
     fetchPage([] {});
 }
 
-void QBInterstitialHTML::fetchPage(std::function<void()> then) {
+void QBInterstitialHTML::fetchPage(const std::function<void()>& then) {
     const auto onResponse = [this, then](const HttpResponse& response) {
         cached_ = response.isSuccess() && !response.body.empty() &&
                   !files().replace(htmlPageFile, Directory::temporary, response.body).has_value();

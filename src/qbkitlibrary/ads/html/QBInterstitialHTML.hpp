@@ -24,7 +24,7 @@ public:
     bool isEnabled() const { return isEnabled_; }
 
 private:
-    void fetchPage(std::function<void()> then);
+    void fetchPage(const std::function<void()>& then);
     void showStoredPage();
     bool onLink(const UrlRequest& request);
     void removePage();

@@ -69,7 +69,7 @@ void PubNativeClient::fetchPictures(const Json& entry, const Listener& listener)
     });
 }
 
-void PubNativeClient::download(const std::string& url, const Listener& listener, std::function<void()> then) {
+void PubNativeClient::download(const std::string& url, const Listener& listener, const std::function<void()>& then) {
     const auto onResponse = [listener, then](const HttpResponse& response) {
         response.isSuccess() ? then() : listener(std::nullopt);
     };

@@ -39,7 +39,7 @@ public:
 
 private:
     void fetchPictures(const Json& entry, const Listener& listener);
-    void download(const std::string& url, const Listener& listener, std::function<void()> then);
+    void download(const std::string& url, const Listener& listener, const std::function<void()>& then);
 };
 
 }  // namespace qb

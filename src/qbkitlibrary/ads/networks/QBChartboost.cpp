@@ -52,7 +52,7 @@ void QBChartboost::giveBackKeyBack() {
     if (std::exchange(isBackKeyAdded_, false)) QBBackKeyListeners::removeBackKeyListener(*this);
 }
 
-AdPlugin::Handler QBChartboost::afterGivingBackKeyBack(AdPlugin::Handler handler) {
+AdPlugin::Handler QBChartboost::afterGivingBackKeyBack(const AdPlugin::Handler& handler) {
     return [this, handler] {
         giveBackKeyBack();
         if (handler) handler();

@@ -21,7 +21,7 @@ private:
 
     void takeBackKey();
     void giveBackKeyBack();
-    AdPlugin::Handler afterGivingBackKeyBack(AdPlugin::Handler handler);
+    AdPlugin::Handler afterGivingBackKeyBack(const AdPlugin::Handler& handler);
 
     bool isBackKeyAdded_ = false;
     /// The plug-in also reports failures to load the page ahead of time, which the player must not hear of.

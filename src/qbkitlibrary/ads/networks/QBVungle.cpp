@@ -27,7 +27,8 @@ AdRef QBVungle::getPreparedVideoObject() {
     return videoStorage_;
 }
 
-void QBVungle::prepareVideoObject(AdAnswer answer) {
+// By value, as the overrides hand over the answers that they are given.
+void QBVungle::prepareVideoObject(AdAnswer answer) {  // NOLINT(performance-unnecessary-value-param)
     QBTimer::performWithDelay(*this, 0ms, [answer, ad = getPreparedVideoObject()] { answer(ad); });
 }
 

@@ -82,7 +82,7 @@ Function bezier1D(std::span<const double> controlPoints) {
         };
 }
 
-Function loopEasing(Function easing) { return zigZagEasings(easing, easing); }
+Function loopEasing(const Function& easing) { return zigZagEasings(easing, easing); }
 
 Function phaseEasing(Function easing, double phase) {
     return retimed(std::move(easing),

@@ -22,7 +22,7 @@ Function constant(double value);
 Function bezier1D(std::span<const double> controlPoints);
 
 /// The easing forward at double speed, then backward.
-Function loopEasing(Function easing);
+Function loopEasing(const Function& easing);
 /// The easing started `phase` into its duration, wrapping round.
 Function phaseEasing(Function easing, double phase);
 /// The easing started a share of the way into its duration, wrapping round.

@@ -28,7 +28,7 @@ BoxedContent::BoxedContent(QBContentStack& contentStack, const ContentStylesheet
     alpha = 0;
 }
 
-void BoxedContent::finish(std::function<void()> callback) {
+void BoxedContent::finish(const std::function<void()>& callback) {
     if (!std::exchange(canFinish_, false)) return;
     deactivate();
     endEntry();

@@ -13,7 +13,7 @@ inline const Signal<> kQBContents{"QBContents"};
 class BoxedContent : public QBContent {
 public:
     /// Closes the box, leaves the stack and then calls back. Does nothing before the start, or a second time.
-    void finish(std::function<void()> callback = {});
+    void finish(const std::function<void()>& callback = {});
     /// Makes the controls and the back key stop acting.
     void deactivate();
     /// Whether it has started and has not been deactivated.

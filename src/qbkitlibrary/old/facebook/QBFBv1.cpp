@@ -1,5 +1,7 @@
 #include "qbkitlibrary/old/facebook/QBFBv1.hpp"
 
+#include <utility>
+
 #include "engine/native/Native.hpp"
 #include "engine/net/Http.hpp"
 #include "qbkitlibrary/core/tables/PrintTable.hpp"
@@ -35,12 +37,15 @@ QBFBv1::QBFBv1() {
 }
 
 void QBFBv1::login(BufferCallback callback, Permissions permissions) {
-    queue({.type = RequestTypes::FB_LOGIN, .permissions = std::move(permissions)}, Buffer::unchanged, callback);
+    queue({.type = RequestTypes::FB_LOGIN, .permissions = std::move(permissions)}, Buffer::unchanged,
+          std::move(callback));
 }
 
-void QBFBv1::logout(BufferCallback callback) { queue({.type = RequestTypes::FB_LOGOUT}, Buffer::unchanged, callback); }
+void QBFBv1::logout(BufferCallback callback) {
+    queue({.type = RequestTypes::FB_LOGOUT}, Buffer::unchanged, std::move(callback));
+}
 
-void QBFBv1::postToWall(Json info, BufferCallback callback, const std::string& userId) {
+void QBFBv1::postToWall(Json info, const BufferCallback& callback, const std::string& userId) {
     queue({.path = graph::path(userId, "feed"), .httpMethod = "POST", .params = std::move(info)}, Buffer::answer,
           callback ? callback : BufferCallback{*this, confirmWallPost});
 }
@@ -49,7 +54,8 @@ void QBFBv1::postPhotoToUserAlbum(const std::string& description, const FileRef&
     Json params{{"source", graph::fileParameter(photo)}};
     params["source"]["type"] = "image";
     if (!description.empty()) params["message"] = description;
-    queue({.path = "me/photos", .httpMethod = "POST", .params = std::move(params)}, Buffer::answer, callback);
+    queue({.path = "me/photos", .httpMethod = "POST", .params = std::move(params)}, Buffer::answer,
+          std::move(callback));
 }
 
 void QBFBv1::showDialog() {
@@ -59,7 +65,7 @@ void QBFBv1::showDialog() {
 
 void QBFBv1::getPlatformInfo() { queue({.path = "platform"}, Buffer::emptied, {}); }
 
-void QBFBv1::getUserInfo(BufferCallback callback, const std::string& userId) {
+void QBFBv1::getUserInfo(const BufferCallback& callback, const std::string& userId) {
     const auto onRecord = [this, callback](const Json& record) {
         if (!isFailureRecord(record)) fbUserId_ = graph::idOf(record);
         callback(record);
@@ -69,29 +75,29 @@ void QBFBv1::getUserInfo(BufferCallback callback, const std::string& userId) {
 
 void QBFBv1::getUserFriends(BufferCallback callback, const std::string& userId) {
     queue({.path = graph::path(userId, "friends"), .processResponse = graph::processResponseData({}, kPlainPageLinks)},
-          Buffer::entries, callback);
+          Buffer::entries, std::move(callback));
 }
 
 void QBFBv1::getUserFriendsWithApp(BufferCallback callback, const std::string& userId) {
     queue({.path = graph::path(userId, "friends?fields=name,installed"),
            .processResponse = graph::processResponseData({{"installed", true}}, kPlainPageLinks)},
-          Buffer::entries, callback);
+          Buffer::entries, std::move(callback));
 }
 
 void QBFBv1::likeObject(const std::string& objectId, BufferCallback callback) {
-    queue({.path = graph::path(objectId, "likes"), .httpMethod = "POST"}, Buffer::emptied, callback);
+    queue({.path = graph::path(objectId, "likes"), .httpMethod = "POST"}, Buffer::emptied, std::move(callback));
 }
 
-void QBFBv1::setScore(std::int64_t score, Callback<std::monostate> callback) {
+void QBFBv1::setScore(std::int64_t score, const Callback<std::monostate>& callback) {
     report("scores", fmt::format("score={}", score), {*this, [callback](const HttpResponse&) { callback({}); }});
 }
 
-void QBFBv1::completeAchievement(const std::string& achievementURL, Callback<AchievementResult> callback) {
+void QBFBv1::completeAchievement(const std::string& achievementURL, const Callback<AchievementResult>& callback) {
     report("achievements", "achievement=" + graph::escaped(achievementURL),
            {*this, [callback](const HttpResponse& response) { callback({didCompleteAchievement(response)}); }});
 }
 
-void QBFBv1::report(const std::string& edge, const std::string& query, Callback<HttpResponse> onResponse) {
+void QBFBv1::report(const std::string& edge, const std::string& query, const Callback<HttpResponse>& onResponse) {
     const auto sendReport = [this, edge, query, onResponse](const Json&) {
         if (fbUserId_.empty()) return;
         const std::string path =

@@ -34,9 +34,9 @@ public:
     void logout(BufferCallback callback = {});
 
     /// Without a callback, an alert confirms the post.
-    void postToWall(Json info, BufferCallback callback = {}, const std::string& userId = "me");
+    void postToWall(Json info, const BufferCallback& callback = {}, const std::string& userId = "me");
     void postPhotoToWall(Json info, BufferCallback callback = {}, const std::string& userId = "me") {
-        postToWall(std::move(info), std::move(callback), userId);
+        postToWall(std::move(info), callback, userId);
     }
     /// The description, if there is one, becomes the photo's "message".
     void postPhotoToUserAlbum(const std::string& description, const FileRef& photo, BufferCallback callback = {});
@@ -44,7 +44,7 @@ public:
     void showDialog();
     void getPlatformInfo();
     /// Scores and achievements are then reported for that user.
-    void getUserInfo(BufferCallback callback, const std::string& userId = "me");
+    void getUserInfo(const BufferCallback& callback, const std::string& userId = "me");
     /// Each gives the friends of all pages in one list.
     void getUserFriends(BufferCallback callback, const std::string& userId = "me");
     void getUserFriendsWithApp(BufferCallback callback, const std::string& userId = "me");
@@ -52,15 +52,15 @@ public:
     void likeObject(const std::string& objectId, BufferCallback callback = {});
 
     /// These two go beside the queue, with the application's token. Without a user they send and call nothing.
-    void setScore(std::int64_t score, Callback<std::monostate> callback = {});
-    void completeAchievement(const std::string& achievementURL, Callback<AchievementResult> callback = {});
+    void setScore(std::int64_t score, const Callback<std::monostate>& callback = {});
+    void completeAchievement(const std::string& achievementURL, const Callback<AchievementResult>& callback = {});
 
 private:
     /// What a successful request leaves in the buffer.
     enum class Buffer { unchanged, emptied, answer, entries };
 
     void queue(QBFBRequest request, Buffer buffer, BufferCallback callback);
-    void report(const std::string& edge, const std::string& query, Callback<HttpResponse> onResponse);
+    void report(const std::string& edge, const std::string& query, const Callback<HttpResponse>& onResponse);
     void processRequest(const Request& request) override;
     void finishCurrentRequest(const QBFBEvent& event) override;
     void fbListener(const QBFBEvent& event) override;

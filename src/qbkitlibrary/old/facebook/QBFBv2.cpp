@@ -53,7 +53,7 @@ void QBFBv2::getUserInfo(UserQuery query) {
                  .callback = passResponse(std::move(query.callback))});
 }
 
-void QBFBv2::makeRequestWithToken(QBFBRequest request, std::function<void()> onRefused) {
+void QBFBv2::makeRequestWithToken(const QBFBRequest& request, std::function<void()> onRefused) {
     const auto isPermitted = [this, permissions = request.permissions] {
         return hasPermissions(permissions) && !userAccessToken_.empty();
     };
@@ -119,7 +119,7 @@ void QBFBv2::deleteRequest(DeleteRequestParams params) {
                           .callback = passResponse(std::move(params.callback))});
 }
 
-void QBFBv2::lookUpPicture(const std::string& path, Callback<Json> onAnswer) {
+void QBFBv2::lookUpPicture(const std::string& path, const Callback<Json>& onAnswer) {
     makeRequest(
         {.path = path,
          .httpMethod = "GET",

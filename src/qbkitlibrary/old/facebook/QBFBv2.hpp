@@ -26,7 +26,7 @@ public:
     void logout(FacebookCallback callback = {});
     bool isLoggedIn() const { return fbLoggedIn_; }
     /// A user's list of permissions; at once when it has been fetched before.
-    void getPermissions(PermissionsQuery<GraphAnswer> query);
+    void getPermissions(const PermissionsQuery<GraphAnswer>& query);
 
     /// Each shows its dialog. A result without a post counts as cancelled, and so as an error.
     void postToWall(DialogParams params) { showPostDialog("Post to Wall", "feed", std::move(params)); }
@@ -59,8 +59,8 @@ private:
     void showPostDialog(const char* hit, const char* action, DialogParams params);
     /// Adds the player's token to the path once the permissions are granted. Otherwise `onRefused` runs, or else the
     /// request fails.
-    void makeRequestWithToken(QBFBRequest request, std::function<void()> onRefused = {});
-    void lookUpPicture(const std::string& path, Callback<Json> onAnswer);
+    void makeRequestWithToken(const QBFBRequest& request, std::function<void()> onRefused = {});
+    void lookUpPicture(const std::string& path, const Callback<Json>& onAnswer);
 
     bool hasPermissions(const Permissions& permissions) const;
     void processRequest(const Request& request) override;
@@ -73,7 +73,7 @@ private:
 
     std::set<std::string> currentPermissions_;
     std::map<std::string, Json> permissionsCache_;
-    ProfilePictures pictures_{[this](const auto& path, auto onAnswer) { lookUpPicture(path, std::move(onAnswer)); }};
+    ProfilePictures pictures_{[this](const auto& path, auto onAnswer) { lookUpPicture(path, onAnswer); }};
 };
 
 }  // namespace qb::old

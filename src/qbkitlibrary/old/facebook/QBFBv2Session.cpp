@@ -26,7 +26,7 @@ void QBFBv2::logout(FacebookCallback callback) {
     makeRequest({.type = RequestTypes::FB_LOGOUT, .callback = passEvent(std::move(callback))});
 }
 
-void QBFBv2::getPermissions(PermissionsQuery<GraphAnswer> query) {
+void QBFBv2::getPermissions(const PermissionsQuery<GraphAnswer>& query) {
     if (query.invalidateCache) permissionsCache_.erase(query.userId);
     if (permissionsCache_.contains(query.userId)) {
         return query.callback({GraphAnswer::Outcome::answered, permissionsCache_[query.userId]});

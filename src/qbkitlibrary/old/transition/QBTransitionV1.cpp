@@ -24,7 +24,7 @@ Tween QBTransitionV1::from(const Owner& owner, Weak<DisplayObject> target, Tween
     return tweenFrom(owner, std::move(target), std::move(params));
 }
 
-Tween QBTransitionV1::dissolve(const Owner& owner, Weak<DisplayObject> source, Weak<DisplayObject> destination,
+Tween QBTransitionV1::dissolve(const Owner& owner, Weak<DisplayObject> source, const Weak<DisplayObject>& destination,
                                Millis time, Millis delay, Add add) {
     if (destination) {
         destination->alpha = 0;

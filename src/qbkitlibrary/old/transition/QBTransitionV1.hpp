@@ -20,8 +20,8 @@ public:
     Tween to(const Owner& owner, Weak<DisplayObject> target, TweenParams params, Add add = Add::yes);
     Tween from(const Owner& owner, Weak<DisplayObject> target, TweenParams params, Add add = Add::yes);
     /// Fades one object out while the other fades in, as a single tween.
-    Tween dissolve(const Owner& owner, Weak<DisplayObject> source, Weak<DisplayObject> destination, Millis time = 500ms,
-                   Millis delay = 0ms, Add add = Add::yes);
+    Tween dissolve(const Owner& owner, Weak<DisplayObject> source, const Weak<DisplayObject>& destination,
+                   Millis time = 500ms, Millis delay = 0ms, Add add = Add::yes);
 
     /// Ends a tween where it stands; harmless without one.
     static void cancel(const Tween& handle = {}) { handle.cancel(); }

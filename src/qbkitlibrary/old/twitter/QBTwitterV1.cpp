@@ -65,7 +65,7 @@ std::optional<std::string> QBTwitterV1::getScreenName() const {
     return account_ ? std::optional(account_->screenName) : std::nullopt;
 }
 
-void QBTwitterV1::restoreSavedAccessToken(RestoreParams params) {
+void QBTwitterV1::restoreSavedAccessToken(const RestoreParams& params) {
     const Json saved = QBTableToFile::read({kTwitterTokenFile});
     const oAuth::Credentials token{textOf(saved, "token").value_or(""), textOf(saved, "secret").value_or("")};
     const auto finish = [params](bool isError) {
@@ -93,7 +93,7 @@ void QBTwitterV1::restoreSavedAccessToken(RestoreParams params) {
     if (!params.backgroundRequest) native().setActivityIndicator(true);
 }
 
-void QBTwitterV1::login(LoginParams params) {
+void QBTwitterV1::login(const LoginParams& params) {
     if (params.skipRestore) return logInInteractively(params.callback);
     const auto onRestored = [this, callback = params.callback](const Result& result) {
         result.isError ? logInInteractively(callback) : callback(result);
@@ -101,7 +101,7 @@ void QBTwitterV1::login(LoginParams params) {
     restoreSavedAccessToken({.callback = {*this, onRestored}});
 }
 
-void QBTwitterV1::logInInteractively(Callback<Result> callback) {
+void QBTwitterV1::logInInteractively(const Callback<Result>& callback) {
     const auto onSuccess = [this, callback](TwitterV1::Fields fields) {
         account_ = {{fields["oauth_token"], fields["oauth_token_secret"]}, fields["screen_name"], fields["user_id"]};
         writeTokenFile({{"token", account_->accessToken.key}, {"secret", account_->accessToken.secret}});
@@ -123,7 +123,7 @@ void QBTwitterV1::logout(const Callback<Result>& callback) {
     callback({});
 }
 
-void QBTwitterV1::tweet(const std::string& message, Callback<Result> callback) {
+void QBTwitterV1::tweet(const std::string& message, const Callback<Result>& callback) {
     if (!account_) {
         const auto onLogin = [this, message, callback](const Result& result) {
             result.isError ? callback(result) : tweet(message, callback);
@@ -140,7 +140,7 @@ void QBTwitterV1::tweet(const std::string& message, Callback<Result> callback) {
     native().showAlert({"Twitter", question, {"Cancel", "Tweet!"}}, {*this, onChoice});
 }
 
-void QBTwitterV1::publish(const std::string& message, Callback<Result> callback) {
+void QBTwitterV1::publish(const std::string& message, const Callback<Result>& callback) {
     analytics().sendSocialHit("Twitter", "QB-Send Tweet");
     const auto onAnswer = [callback, token = account_->accessToken](const TwitterV1::Answer& answer) {
         native().setActivityIndicator(false);

@@ -26,16 +26,16 @@ public:
     };
 
     /// Logs in with the saved token, if the service still accepts it.
-    void restoreSavedAccessToken(RestoreParams params);
+    void restoreSavedAccessToken(const RestoreParams& params);
     /// Tries the saved token, and then asks the player.
-    void login(LoginParams params);
+    void login(const LoginParams& params);
     /// Forgets the account, in the file too.
     void logout(const Callback<Result>& callback = {});
     bool isLoggedIn() const { return account_.has_value(); }
     std::optional<std::string> getScreenName() const;
 
     /// Logs in if need be, lets the player confirm the message, and posts it.
-    void tweet(const std::string& message, Callback<Result> callback = {});
+    void tweet(const std::string& message, const Callback<Result>& callback = {});
 
 private:
     struct Account {
@@ -44,8 +44,8 @@ private:
         std::string id;
     };
 
-    void logInInteractively(Callback<Result> callback);
-    void publish(const std::string& message, Callback<Result> callback);
+    void logInInteractively(const Callback<Result>& callback);
+    void publish(const std::string& message, const Callback<Result>& callback);
 
     TwitterV1& client_ = require<TwitterV1>();
     std::optional<Account> account_;

@@ -32,7 +32,7 @@ void TwitterV1::Authorisation::fail(const std::string& message) const {
 
 TwitterV1::Fields TwitterV1::responseToTable(std::string_view text) {
     Fields fields;
-    for (auto equals = text.find('='); equals != text.npos; equals = text.find('=')) {
+    for (auto equals = text.find('='); equals != std::string_view::npos; equals = text.find('=')) {
         const auto end = std::min(text.find('&', equals), text.size());
         fields[std::string(text.substr(0, equals))] = text.substr(equals + 1, end - equals - 1);
         text.remove_prefix(std::min(end + 1, text.size()));
@@ -40,7 +40,7 @@ TwitterV1::Fields TwitterV1::responseToTable(std::string_view text) {
     return fields;
 }
 
-void TwitterV1::login(QBTwitterConfig config, LoginCallbacks callbacks) {
+void TwitterV1::login(const QBTwitterConfig& config, const LoginCallbacks& callbacks) {
     if (config.key.empty() || config.secret.empty()) return callbacks.onError("Missing API keys");
     native().setActivityIndicator(true);
     const auto onRequestToken = [this, config, callbacks](const oAuth::Answer& answer) {

@@ -52,7 +52,7 @@ public:
     };
 
     /// Gets a request token, lets the player authorise it in a web pop-up, and exchanges it for an access token.
-    void login(QBTwitterConfig config, LoginCallbacks callbacks);
+    void login(const QBTwitterConfig& config, const LoginCallbacks& callbacks);
     /// Sends one signed request.
     void send_request(const Request& request);
 

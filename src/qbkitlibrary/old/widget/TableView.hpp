@@ -68,7 +68,7 @@ private:
     void onMove(const TouchEvent& touch);
     void onRelease();
     void onRowFrame();
-    void sendToRow(Ref<TableRow> row, RowTouchEvent::Phase phase);
+    void sendToRow(const Ref<TableRow>& row, RowTouchEvent::Phase phase);
     void setScrolling(bool isScrolling);
 
     double renderThresh_, maxVelocity_;

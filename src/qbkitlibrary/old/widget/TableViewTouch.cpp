@@ -80,7 +80,7 @@ void TableView::onRowFrame() {
     }
 }
 
-void TableView::sendToRow(Ref<TableRow> row, RowTouchEvent::Phase phase) {
+void TableView::sendToRow(const Ref<TableRow>& row, RowTouchEvent::Phase phase) {
     const bool isDeleted = row->index == 0;
     if (const auto onEvent = row->onEvent; onEvent && !isDeleted) onEvent({phase, *this, *row});
 }

@@ -71,7 +71,7 @@ void QBGameNetwork::init() {
     service_->init(*provider_, {*this, onAnswer});
 }
 
-void QBGameNetwork::login(Listener callback) {
+void QBGameNetwork::login(const Listener& callback) {
     const auto onAnswer = [this, callback](const GameNetworkAnswer& answer) {
         if (answer.isSuccess()) synchronize();
         callback(answer);
@@ -79,13 +79,13 @@ void QBGameNetwork::login(Listener callback) {
     if (service_) service_->login(true, {*this, onAnswer});
 }
 
-void QBGameNetwork::logout(Listener callback) {
+void QBGameNetwork::logout(const Listener& callback) {
     if (!service_) return;
     service_->logout();
     if (callback) QBTimer::performWithDelay(*this, 1ms, [callback] { callback({}); });
 }
 
-void QBGameNetwork::unlockAchievement(const std::string& id, Listener extraCallback, bool showBanner) {
+void QBGameNetwork::unlockAchievement(const std::string& id, const Listener& extraCallback, bool showBanner) {
     if (!service_) return;
     const Json record = memberOf(unlockCache(), id);
     if (!record.is_object()) return;

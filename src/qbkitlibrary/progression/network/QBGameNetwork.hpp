@@ -35,12 +35,12 @@ public:
     void init();
     bool isConnected() const { return service_ && service_->isConnected(); }
     /// Logs in and, if that succeeds, sends the unlocks that are not confirmed yet.
-    void login(Listener callback = {});
-    void logout(Listener callback = {});
+    void login(const Listener& callback = {});
+    void logout(const Listener& callback = {});
 
     /// Records the unlock of a configured achievement and sends it unless it is confirmed. The callback hears the
     /// answer.
-    void unlockAchievement(const std::string& id, Listener extraCallback = {}, bool showBanner = false);
+    void unlockAchievement(const std::string& id, const Listener& extraCallback = {}, bool showBanner = false);
     /// Nothing for an achievement that is not configured.
     std::optional<bool> isAchievementUnlocked(const std::string& id) const;
     std::optional<bool> isAchievUnlocked(const std::string& id) const { return isAchievementUnlocked(id); }

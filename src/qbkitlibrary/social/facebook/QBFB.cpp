@@ -113,7 +113,7 @@ void QBFB::deleteScore(DeleteScoreParams params) {
                           .callback = passEvent(std::move(params.callback))});
 }
 
-void QBFB::setEnableScoreSync(bool enabled, Callback<bool> callback) {
+void QBFB::setEnableScoreSync(bool enabled, const Callback<bool>& callback) {
     if (!enabled || hasPermissions(publishingPermissions)) {
         storeScoreSync(enabled);
         QBTimer::performWithDelay(*this, 0ms, [callback, enabled] { callback(enabled); });

@@ -51,7 +51,7 @@ public:
     void getScore(UserQuery query);
     void deleteScore(DeleteScoreParams params);
     /// Switching on may ask for a permission. The callback receives what the switch has become.
-    void setEnableScoreSync(bool enabled, Callback<bool> callback);
+    void setEnableScoreSync(bool enabled, const Callback<bool>& callback);
     /// Until it has been switched, it is on while the player allows publishing.
     bool getEnableScoreSync() const;
 

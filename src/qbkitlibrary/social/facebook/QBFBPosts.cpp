@@ -33,8 +33,8 @@ Json localizedWallPost(WallPost post) {
 
 bool processPostResult(QBFBEvent& event, QBFBRequest& request) {
     const std::string text = event.responseText();
-    event.isError = text.find("was cancelled by user") != text.npos || text == "fbconnect://success?PostID=(null)" ||
-                    text == "fbconnect://success?PostID=";
+    event.isError = text.find("was cancelled by user") != std::string::npos ||
+                    text == "fbconnect://success?PostID=(null)" || text == "fbconnect://success?PostID=";
     if (!event.isError) return graph::processResponse(event, request);
     event.response = "User cancelled";
     return true;
@@ -42,12 +42,12 @@ bool processPostResult(QBFBEvent& event, QBFBRequest& request) {
 
 std::optional<QBFBEvent::Failure> inviteFailureIn(const std::string& text) {
     constexpr std::string_view marker = "error_code=";
-    if (const auto at = text.find(marker); at != text.npos) {
+    if (const auto at = text.find(marker); at != std::string::npos) {
         const auto start = at + marker.size();
         const std::string code = text.substr(start, text.find_first_not_of("0123456789", start) - start);
         if (!code.empty()) return {{code, code == "4201" ? "User cancelled the Dialog flow" : "See error code"}};
     }
-    if (text.find("success") == text.npos) return {{"", "Unknown error"}};
+    if (text.find("success") == std::string::npos) return {{"", "Unknown error"}};
     return std::nullopt;
 }
 

@@ -45,7 +45,7 @@ void QBFBSession::logout(FacebookCallback callback) {
     makeRequest({.type = RequestTypes::FB_LOGOUT, .queuePush = true, .callback = passEvent(std::move(callback))});
 }
 
-void QBFBSession::getPermissions(PermissionsQuery<QBFBEvent> query) {
+void QBFBSession::getPermissions(const PermissionsQuery<QBFBEvent>& query) {
     if (query.invalidateCache) permissionsCache_.erase(query.userId);
     if (permissionsCache_.contains(query.userId)) return query.callback(QBFBEvent(permissionsCache_[query.userId]));
     makeRequest({.path = graph::path(query.userId, "permissions"),

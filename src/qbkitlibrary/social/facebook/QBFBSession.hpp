@@ -43,7 +43,7 @@ public:
     /// Runs right after the current request, and fails all that are waiting.
     void logout(FacebookCallback callback = {});
     /// A user's permissions; at once when they have been fetched before.
-    void getPermissions(PermissionsQuery<QBFBEvent> query);
+    void getPermissions(const PermissionsQuery<QBFBEvent>& query);
 
     /// Nothing without a session.
     std::optional<AccessToken> getAccessToken() const { return sdk_.getCurrentAccessToken(); }

@@ -68,7 +68,9 @@ void DummyFacebook::logout() {
 }
 
 void DummyFacebook::request(const std::string& path, const std::string&, const Json&) {
-    const auto holds = [&](std::string_view text, std::size_t from = 0) { return path.find(text, from) != path.npos; };
+    const auto holds = [&](std::string_view text, std::size_t from = 0) {
+        return path.find(text, from) != std::string::npos;
+    };
     if (path == "me") {
         user_ ? answerRequest(fakeUser(*user_)) : refuse(Type::request, "Not logged, or not self + dummyqbfb");
     } else if (holds("me/invitable_friends")) {

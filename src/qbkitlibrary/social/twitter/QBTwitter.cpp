@@ -27,7 +27,7 @@ std::string tweetIntentQuery(const QBTwitter::Tweet& tweet) {
 
 bool QBTwitter::canTraceTweet() { return platform().ios; }
 
-bool QBTwitter::tweet(const Tweet& requestParams, Callback<Result> callback) {
+bool QBTwitter::tweet(const Tweet& requestParams, const Callback<Result>& callback) {
     analytics().sendSocialHit("Twitter", "QB-Post Tweet");
     if (canTraceTweet()) {
         const auto onClose = [callback](const ShareOutcome& outcome) {

@@ -26,7 +26,7 @@ struct QBTwitter {
     static bool canTraceTweet();
 
     /// Says whether the sheet or the page was shown. The callback runs once: at once where the tweet cannot be traced.
-    static bool tweet(const Tweet& requestParams, engine::Callback<Result> callback = {});
+    static bool tweet(const Tweet& requestParams, const engine::Callback<Result>& callback = {});
 };
 
 }  // namespace qb

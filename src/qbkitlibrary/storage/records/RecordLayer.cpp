@@ -4,7 +4,7 @@
 
 namespace qb {
 
-void RecordLayer::declare(std::shared_ptr<RecordTable> recordClass) {
+void RecordLayer::declare(const std::shared_ptr<RecordTable>& recordClass) {
     const std::string name = recordClass->name();
     engine::expect(classes_.try_emplace(name, std::move(recordClass)).second, "name conflict for class '{}'", name);
 }

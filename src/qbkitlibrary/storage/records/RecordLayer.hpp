@@ -18,7 +18,7 @@ public:
     std::function<void(const std::string&)> trace;
 
     /// Keeps a class for the rest of the run; a name can be declared only once.
-    void declare(std::shared_ptr<RecordTable> recordClass);
+    void declare(const std::shared_ptr<RecordTable>& recordClass);
     /// The class of that name, or null.
     RecordTable* find(const std::string& name) const;
 

@@ -9,7 +9,7 @@ namespace {
 
 void forEachWord(std::string_view text, std::string_view separators,
                  const std::function<void(std::string_view word, std::size_t offset)>& onWord) {
-    for (auto begin = text.find_first_not_of(separators); begin != text.npos;) {
+    for (auto begin = text.find_first_not_of(separators); begin != std::string_view::npos;) {
         const auto end = std::min(text.find_first_of(separators, begin), text.size());
         onWord(text.substr(begin, end - begin), begin);
         begin = text.find_first_not_of(separators, end);

@@ -31,7 +31,7 @@ QBContentStack* QBContent::currentContentStack() const { return currentContentSt
 
 std::string loadingContentPath() { return configQB().libPath + "QBContents.QBContentLoading.QBContentLoading"; }
 
-QBContentStack::QBContentStack(ContentStackConfig config) : ConfiguredGameObject(config.gameObjectConfig) {
+QBContentStack::QBContentStack(const ContentStackConfig& config) : ConfiguredGameObject(config.gameObjectConfig) {
     const auto backing = emplace<TouchArea>(backingBounds(config));
     backing->isVisible = backing->isHitTestable = false;
     stack_ = emplace<Group>();
@@ -70,7 +70,7 @@ Ref<QBContent> QBContentStack::pushUnderContentAndStart(const QBContent& oldCont
 }
 
 void QBContentStack::pushContentAndStartWithConfigurableLoading(LoadingContentParams loadingConfig,
-                                                                ContentConfig contentConfig) {
+                                                                const ContentConfig& contentConfig) {
     loadingConfig.callback = [stack = Weak(this), onLoaded = loadingConfig.callback, contentConfig] {
         if (onLoaded) onLoaded();
         if (stack) stack->pushContentAndStart(contentConfig);

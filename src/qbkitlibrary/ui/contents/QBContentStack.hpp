@@ -30,7 +30,7 @@ std::string loadingContentPath();
 /// Positions count from 1, the bottom. Below 1 they count down from above the top: 0 is the free place, -1 the top.
 class QBContentStack : public Group, public ConfiguredGameObject {
 public:
-    explicit QBContentStack(ContentStackConfig config = {});
+    explicit QBContentStack(const ContentStackConfig& config = {});
 
     int getAmountContents() const { return stack_->numChildren(); }
     bool isEmpty() const { return getAmountContents() < 1; }
@@ -50,7 +50,8 @@ public:
     /// The same, and starts it.
     Ref<QBContent> pushUnderContentAndStart(const QBContent& oldContent, const ContentConfig& contentConfig);
     /// Shows the loading content first, except in the simulator; then calls back, and pushes and starts the content.
-    void pushContentAndStartWithConfigurableLoading(LoadingContentParams loadingConfig, ContentConfig contentConfig);
+    void pushContentAndStartWithConfigurableLoading(LoadingContentParams loadingConfig,
+                                                    const ContentConfig& contentConfig);
     /// The same with the loading content's defaults.
     void pushContentAndStartWithLoading(ContentConfig contentConfig);
 

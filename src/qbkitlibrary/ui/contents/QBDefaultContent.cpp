@@ -37,7 +37,7 @@ void QBDefaultContent::onStart() {
     });
 }
 
-void QBDefaultContent::fadeUnderLock(double toAlpha, std::function<void()> atEnd) {
+void QBDefaultContent::fadeUnderLock(double toAlpha, const std::function<void()>& atEnd) {
     const auto unlock = [this, atEnd] {
         QBTouchLocker::unlockTouch(contentStack_);
         atEnd();

@@ -18,7 +18,7 @@ private:
     void onStart() override;
     void onStop() override { deactivate(); }
 
-    void fadeUnderLock(double toAlpha, std::function<void()> atEnd);
+    void fadeUnderLock(double toAlpha, const std::function<void()>& atEnd);
 
     QBContentStack& contentStack_;
     Listener touchListener_;

@@ -12,7 +12,7 @@ BitmapString::BitmapString(BitmapStringParams params) : params_(std::move(params
     layOut();
 }
 
-void BitmapString::setText(std::string text) {
+void BitmapString::setText(const std::string& text) {
     if (std::exchange(params_.text, text) != text) layOut();
 }
 

@@ -25,7 +25,7 @@ public:
 
     const std::string& text() const { return params_.text; }
     /// Each of these lays the text out again.
-    void setText(std::string text);
+    void setText(const std::string& text);
     void setFont(Ref<const BitmapFont> font);
     void setSize(double size);
     void setAlign(TextAlign align);

@@ -94,8 +94,8 @@ private:
 
 std::vector<GlyphLine> layOutGlyphs(const BitmapFont& font, std::string_view text, double scale, double maxWidth) {
     Typesetter typesetter(font, scale, maxWidth);
-    for (auto next = text.begin(); next != text.end();) {
-        const auto validEnd = utf8::find_invalid(next, text.end());
+    for (const auto* next = text.begin(); next != text.end();) {
+        const auto* const validEnd = utf8::find_invalid(next, text.end());
         while (next != validEnd) {
             const char32_t code = utf8::next(next, validEnd);
             typesetter.add(code, static_cast<int>(next - text.begin()));

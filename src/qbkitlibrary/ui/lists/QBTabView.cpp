@@ -53,7 +53,7 @@ void QBTabView::deselectAllButtons(int selectedIndex) {
     }
 }
 
-void QBTabView::insertTabViewContent(Ref<DisplayObject> page) {
+void QBTabView::insertTabViewContent(const Ref<DisplayObject>& page) {
     removeTabViewContent();
     if (!ignoreReferencePoint_) page->setAnchor(ReferencePoint::topLeft);
     page->setPosition({});

@@ -60,7 +60,7 @@ public:
     /// Leaves no tab selected but that one, which comes to the front.
     void deselectAllButtons(int selectedIndex = 0);
     /// Shows a page in place of the one that shows.
-    void insertTabViewContent(Ref<DisplayObject> page);
+    void insertTabViewContent(const Ref<DisplayObject>& page);
     /// Removes the page that shows.
     void removeTabViewContent();
 

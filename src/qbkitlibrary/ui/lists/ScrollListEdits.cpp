@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/time/Timer.hpp"
 #include "qbkitlibrary/ui/lists/QBScrollList.hpp"
 #include "qbkitlibrary/ui/lists/ScrollStrip.hpp"
@@ -6,16 +8,18 @@ namespace qb {
 namespace {
 
 void defaultInsertAnimation(DisplayObject& item, std::function<void()> onComplete) {
-    tweenFrom(item, item, {.xScale = 0, .yScale = 0, .time = ScrollStrip::shiftTime, .onComplete = onComplete});
+    tweenFrom(item, item,
+              {.xScale = 0, .yScale = 0, .time = ScrollStrip::shiftTime, .onComplete = std::move(onComplete)});
 }
 
 void defaultRemoveAnimation(DisplayObject& item, std::function<void()> onComplete) {
-    tweenTo(item, item, {.xScale = 0, .yScale = 0, .time = ScrollStrip::shiftTime, .onComplete = onComplete});
+    tweenTo(item, item,
+            {.xScale = 0, .yScale = 0, .time = ScrollStrip::shiftTime, .onComplete = std::move(onComplete)});
 }
 
 }  // namespace
 
-void ScrollList::addItemToList(int index, int section, Ref<DisplayObject> item, bool animated,
+void ScrollList::addItemToList(int index, int section, const Ref<DisplayObject>& item, bool animated,
                                const ItemAnimation& animation) {
     strip_->addItem(index, section, item, animated);
     if (animated) (animation ? animation : defaultInsertAnimation)(*item, [] {});

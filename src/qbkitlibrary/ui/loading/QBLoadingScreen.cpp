@@ -1,5 +1,7 @@
 #include "qbkitlibrary/ui/loading/QBLoadingScreen.hpp"
 
+#include <utility>
+
 #include "engine/display/shapes/Rect.hpp"
 #include "engine/time/Tween.hpp"
 #include "qbkitlibrary/ui/loading/LaunchImage.hpp"
@@ -37,7 +39,8 @@ void QBLoadingScreen::show(const LoadingScreenParams& params, std::function<void
         ->setFillColor(Color::gray(0.29));
 
     tweenFrom(*bar, bar, {.alpha = 0, .time = 250ms});
-    tweenTo(*bar, fill, {.x = center.x, .width = track->width(), .time = params.loadTime, .onComplete = onFull});
+    tweenTo(*bar, fill,
+            {.x = center.x, .width = track->width(), .time = params.loadTime, .onComplete = std::move(onFull)});
 }
 
 }  // namespace qb

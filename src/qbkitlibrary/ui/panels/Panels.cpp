@@ -11,7 +11,7 @@ namespace qb {
 namespace {
 
 // What headers and holders say alike about their label.
-StyleTextParams plateLabel(const auto& style, std::string text, TextAlign align) {
+StyleTextParams plateLabel(const auto& style, const std::string& text, TextAlign align) {
     return {.style = style.text,
             .label = std::move(text),
             .x = style.xOffset,

@@ -11,7 +11,8 @@ UpdatableText::UpdatableText(const LabelParams& params, double value, std::strin
 
 std::string UpdatableText::getLabel(double value) const { return formatText(stringFormat_, value); }
 
-void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick, std::function<void()> onComplete) {
+void UpdatableText::setValue(double value, Millis updateTime, Millis updateTick,
+                             const std::function<void()>& onComplete) {
     stopAllTimers();
     if (value == value_) return;
     const double steps = updateTick >= 1ms && updateTime > 0ms ? updateTime / updateTick : 1;

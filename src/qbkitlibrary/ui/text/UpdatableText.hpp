@@ -19,7 +19,7 @@ public:
     /// Counts to a value in `updateTime`, a step every `updateTick` and the first at once. A count under way ends
     /// where it stands. With the value shown already, `onComplete` is not called.
     void setValue(double value, Millis updateTime = 0ms, Millis updateTick = 20ms,
-                  std::function<void()> onComplete = {});
+                  const std::function<void()>& onComplete = {});
     void pause() { pauseAllTimers(); }
     void resume() { resumeAllTimers(); }
     void stop() { stopAllTimers(); }

@@ -17,7 +17,7 @@ void runBeforeRelease(ButtonParams& look, std::function<void()> first) {
 
 }  // namespace
 
-QBRadioButtons::QBRadioButtons(RadioButtonsParams params)
+QBRadioButtons::QBRadioButtons(const RadioButtonsParams& params)
     : onSelectButton(params.onSelectButton), onDeselectButton(params.onDeselectButton) {
     int index = 0;
     for (const RadioLooks& looks : params.buttonsParams) addButton(looks, ++index, params);

@@ -25,7 +25,7 @@ struct RadioButtonsParams {
 /// A row of buttons of which a tap selects one and deselects the others. Positions count from 1.
 class QBRadioButtons : public Group {
 public:
-    explicit QBRadioButtons(RadioButtonsParams params);
+    explicit QBRadioButtons(const RadioButtonsParams& params);
 
     /// Deselects every button, then selects this one.
     void selectButton(int index);

@@ -13,7 +13,7 @@ constexpr double listRestSpeed = 0.01;
 
 }  // namespace
 
-LegacyList::LegacyList(LegacyListParams params)
+LegacyList::LegacyList(const LegacyListParams& params)
     : top_(params.top),
       bottom_(params.bottom),
       rowSize_(params.row.rowSize),

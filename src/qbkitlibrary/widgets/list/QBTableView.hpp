@@ -23,7 +23,7 @@ struct LegacyListParams {
 /// objects that fit its view and two more, and refills them as it scrolls.
 class LegacyList : public Group {
 public:
-    explicit LegacyList(LegacyListParams params);
+    explicit LegacyList(const LegacyListParams& params);
 
     /// Glides to an offset, as far as the rows reach: 0 is the start, and further down is negative.
     void scrollTo(double offset = 0, Millis time = 400ms);

@@ -5,7 +5,7 @@
 
 namespace qb {
 
-void MapMomentum::startMovementWithSpeed(const Owner& map, Point speed, std::function<bool(Point)> move) {
+void MapMomentum::startMovementWithSpeed(const Owner& map, Point speed, const std::function<bool(Point)>& move) {
     constexpr double friction = 0.9;
     constexpr double stopSpeed = 0.25;
 

@@ -11,7 +11,7 @@ class MapMomentum {
 public:
     /// Calls `move` each frame with an ever shorter step, until that is slow or `move` reports a failure. The speed is
     /// in content units a millisecond.
-    void startMovementWithSpeed(const Owner& map, Point speed, std::function<bool(Point)> move);
+    void startMovementWithSpeed(const Owner& map, Point speed, const std::function<bool(Point)>& move);
     void stopMovementWithSpeed() { frames_.remove(); }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "qbkitlibrary/ui/buttons/Handler.hpp"
 #include "qbkitlibrary/widgets/map/MapOverlay.hpp"
 #include "qbkitlibrary/widgets/map/MapScrollBars.hpp"
@@ -45,7 +47,9 @@ public:
     bool moveGroup(Point offset);
     /// Glides until a point of the map lies in the window's centre, or as near as it can. Touches are off meanwhile.
     void focusOnPoint(Point point, FocusHandler callback = {});
-    void focusOnItem(const DisplayObject& item, FocusHandler callback = {}) { focusOnPoint(item.position(), callback); }
+    void focusOnItem(const DisplayObject& item, FocusHandler callback = {}) {
+        focusOnPoint(item.position(), std::move(callback));
+    }
 
     /// Multiplies the map's scale, within the limits, about the window's centre.
     void zoom(double scale);

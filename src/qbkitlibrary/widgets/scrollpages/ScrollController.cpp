@@ -42,7 +42,7 @@ void ScrollController::transitionAllPagesToTargetPosition(const PageTransitionPa
     if (params.onComplete) startTimer(delay + params.transitionTime, params.onComplete);
 }
 
-void ScrollController::removePages(PageBuilders pageBuilders, PageTransitionParams transitionParams,
+void ScrollController::removePages(const PageBuilders& pageBuilders, PageTransitionParams transitionParams,
                                    std::optional<double> newPagesX, std::optional<double> newPagesY) {
     for (const auto& builder : pageBuilders) {
         if (const auto index = model_.getBuilderIndex(*builder)) model_.removeBuilder(*index);

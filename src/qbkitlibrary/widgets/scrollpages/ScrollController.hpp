@@ -59,7 +59,7 @@ public:
     /// Moves each loaded page that is out of place to where it belongs, one after the other.
     void transitionAllPagesToTargetPosition(const PageTransitionParams& params);
     /// Takes builders out and lets the others close up; pages that come into the window fly in from that place.
-    void removePages(PageBuilders pageBuilders, PageTransitionParams transitionParams,
+    void removePages(const PageBuilders& pageBuilders, PageTransitionParams transitionParams,
                      std::optional<double> newPagesX = {}, std::optional<double> newPagesY = {});
     /// A listener for something on a page: a drag scrolls, and `listener` hears the rest.
     virtual TouchListener newTouchListenerForObjects(TouchListener listener);

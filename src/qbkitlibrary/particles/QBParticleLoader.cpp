@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
 
 namespace qb {
@@ -16,6 +17,11 @@ void replaceComponents(Color& color, const std::vector<double>& components) {
 
 Ref<TimedEmitter> QBParticleLoader::newEmitter(const Config& config) {
     const Json file = QBTableToFile::read({config.filePath, config.baseDir});
+    // Without its file an effect is missing, and the scene that shows it plays on.
+    if (file.is_null()) {
+        sendErrorHit(fmt::format("QBParticleLoader: newEmitter - cannot read '{}'; it emits nothing", config.filePath));
+        return make<TimedEmitter>(EmitterParams{});
+    }
     expect(file.contains("configName") && file.contains("duration"),
            "ERROR : QBParticleLoader : newEmitter - {} is no particle file", config.filePath);
 

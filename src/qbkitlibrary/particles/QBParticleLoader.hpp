@@ -20,7 +20,8 @@ struct Config {
     std::vector<double> finishColor;
 };
 
-/// An emitter on top of the stage that is already emitting. A file that describes none is an `Error`.
+/// An emitter on top of the stage that is already emitting. A file that is missing or no JSON gives one that emits
+/// nothing, and is reported as an error hit; a file that describes no emitter is an `Error`.
 Ref<TimedEmitter> newEmitter(const Config& config);
 
 }  // namespace qb::QBParticleLoader

@@ -1,3 +1,4 @@
+#include "engine/files/Files.hpp"
 #include "game/catalogues/IngredientManager.hpp"
 #include "game/catalogues/MoldManager.hpp"
 #include "game/catalogues/Recipes.hpp"
@@ -93,7 +94,9 @@ TEST_F(ResourcesTest, EveryParticleFileIsThereWithItsTexture) {
     for (const char* name :
          {"pouringorange", "pouringred", "pouringbrown", "pouringblue", "pouringyellow", "pouringpurple",
           "pouringgreen", "hotsmoke", "cakesparkle", "yummy", "beautiful", "delicious"}) {
-        EXPECT_TRUE(QBParticleLoader::newEmitter({.filePath = fmt::format("assets/Particles/{}.json", name)})) << name;
+        const auto emitter = QBParticleLoader::newEmitter({.filePath = fmt::format("assets/Particles/{}.json", name)});
+        EXPECT_GT(emitter->params().maxParticles, 0) << name;
+        EXPECT_TRUE(files().exists(emitter->params().textureFileName, Directory::resources)) << name;
     }
 }
 

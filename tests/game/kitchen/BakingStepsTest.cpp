@@ -138,9 +138,20 @@ TEST_F(BakingStepsTest, GoingBackFromPouringEmptiesThePan) {
     EXPECT_FALSE(isPouring() || findFrame("mold_dough") || findFrame("mold_squaredough"));
 }
 
+TEST_F(BakingStepsTest, WithoutItsStreamTheBatterPoursUnseen) {
+    removeResource(pouringStreamFile(Ingredient::kStrawberry));
+    enterStep(7);
+    touchDown(onBowl);
+    liftBowl(100);
+    EXPECT_TRUE(isPouring());
+    advance(5s);
+    EXPECT_TRUE(findFrame("mold_squaredough"));
+    EXPECT_NEAR(waitForStepToEnd(), 1200, fewTicks);
+}
+
 TEST_F(BakingStepsTest, EveryFlavourHasAStream) {
     for (const Ingredient flavour : ingredientManager().getDoughIngredientsOrder()) {
-        EXPECT_NO_THROW(QBParticleLoader::newEmitter({.filePath = pouringStreamFile(flavour)}));
+        EXPECT_GT(QBParticleLoader::newEmitter({.filePath = pouringStreamFile(flavour)})->params().maxParticles, 0);
     }
     EXPECT_EQ(pouringStreamFile(Ingredient::kLime), "assets/Particles/pouringyellow.json");
     EXPECT_EQ(pouringStreamFile(Ingredient::kPineApple), "assets/Particles/pouringyellow.json");

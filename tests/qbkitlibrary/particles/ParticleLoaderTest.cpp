@@ -33,7 +33,20 @@ TEST_F(ParticleLoader, EveryShippedFileEmitsWithItsTexture) {
         EXPECT_GT(emitter->particleCount(), 0u) << name;
     }
     EXPECT_THAT(console, testing::IsEmpty());
-    EXPECT_THROW(QBParticleLoader::newEmitter({.filePath = "none.json"}), Error);
+}
+
+TEST_F(ParticleLoader, AFileThatCannotBeReadGivesAnEmitterOfNothingAndIsReported) {
+    writeResource("damaged.json", R"({"configName": "p", "dura)");
+    for (const char* name : {"none.json", "damaged.json"}) {
+        const auto emitter = QBParticleLoader::newEmitter({.filePath = name});
+        emitter->start();
+        tick(20);
+        emitter->stop();
+        EXPECT_EQ(emitter->particleCount(), 0u) << name;
+        EXPECT_THAT(takeErrorHits(), testing::Contains(testing::HasSubstr(fmt::format("cannot read '{}'", name))));
+    }
+    writeResource("other.json", R"({"duration": 1})");
+    EXPECT_THROW(QBParticleLoader::newEmitter({.filePath = "other.json"}), Error);
 }
 
 TEST_F(ParticleLoader, TheConfigurationReplacesTextureAndColours) {

@@ -8,7 +8,7 @@ namespace engine {
 
 Emitter::Emitter(EmitterParams params)
     : params_(std::move(params)),
-      texture_(require<Textures>().load(params_.textureFileName).texture),
+      texture_(params_.textureFileName.empty() ? nullptr : require<Textures>().load(params_.textureFileName).texture),
       random_(static_cast<std::uint64_t>(randomSource().integer(0, 1 << 30))) {
     blendMode = params_.blendMode;
     ticking_ = runtime().addEventListener<EnterFrameEvent>(

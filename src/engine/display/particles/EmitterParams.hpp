@@ -21,7 +21,7 @@ struct EmitterParams {
     /// `gravity` particles fly freely; `radius` particles circle the emitter.
     enum class Type { gravity, radius };
 
-    std::string textureFileName;  ///< Relative to the resources.
+    std::string textureFileName;  ///< Relative to the resources; without one nothing is drawn.
     Type emitterType = Type::gravity;
     BlendMode blendMode = BlendMode::normal;
     int maxParticles = 0;  ///< Alive at once. They are born evenly over a lifespan.

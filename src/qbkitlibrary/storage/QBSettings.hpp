@@ -43,6 +43,8 @@ public:
     void save() { table_.save(); }
     /// Whether a lock or an I/O error has so far kept the stored settings from being read.
     bool isProvisional() const { return table_.isProvisional(); }
+    /// Whether a change has yet to reach the disk, as on a full one.
+    bool isUnsaved() const { return table_.isUnsaved(); }
 
 private:
     template <SettingValue T>

@@ -5,6 +5,7 @@
 #include "engine/base/Guard.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/UnsavedNotice.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 
 namespace qb {
@@ -14,7 +15,8 @@ StoredTable::StoredTable(std::string fileName)
     load();
     engine::runtime().addEventListener<engine::SystemEvent>(*this, [this](const engine::SystemEvent& event) {
         using enum engine::SystemEvent::Type;
-        if (event.type == applicationSuspend || event.type == applicationExit) save();
+        if (event.type == applicationSuspend) save();
+        if (event.type == applicationExit && !save() && isUnsaved()) tellUnsaved(isProvisional());
     });
 }
 
@@ -29,17 +31,32 @@ const Json& StoredTable::get() {
 
 void StoredTable::edit(Edit change, Save when) {
     change(*table_);
+    isUnsaved_ = true;
     if (isProvisional()) provisionalEdits_.push_back(std::move(change));
     if (when == Save::now) save();
 }
 
-void StoredTable::save() {
+bool StoredTable::save() {
+    // A disk that is full now may have room in a while; until then the changes wait in memory.
+    constexpr std::chrono::seconds retryInterval{10};
+    const bool isSaved = write();
+    isUnsaved_ = isUnsaved_ && !isSaved;
+    if (!isUnsaved_) {
+        retry_.cancel();
+    } else if (!retry_) {
+        retry_ = engine::performWithDelay(
+            *this, retryInterval, [this] { save(); }, engine::Timer::forever);
+    }
+    return isSaved;
+}
+
+bool StoredTable::write() {
     if (isProvisional()) load();
     if (isProvisional()) {
         sendErrorHit(fmt::format("StoredTable: Not saving '{}' while it cannot be read.", fileName_));
-    } else {
-        tableToDisk().write(*table_, {fileName_});
+        return false;
     }
+    return tableToDisk().write(*table_, {fileName_});
 }
 
 void StoredTable::load() {

@@ -9,6 +9,7 @@
 #include "engine/base/Json.hpp"
 #include "engine/base/Owner.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/time/Timer.hpp"
 
 namespace qb {
 
@@ -22,6 +23,8 @@ enum class Save {
 ///
 /// When a lock or an I/O error keeps the stored object from being read, the one in memory is provisional: it is never
 /// saved as it is, but the edits made to it are made again on the stored object as soon as that can be read.
+/// A change that cannot be saved, for a full disk or a lock, is kept in memory and saved again now and then; one that
+/// is still unsaved at exit is told to the user.
 class StoredTable : public engine::Owner {
 public:
     /// May run a second time, much later, so it captures by value.
@@ -37,18 +40,23 @@ public:
     const engine::Json& get();
     /// Changes the object.
     void edit(Edit change, Save when = Save::now);
-    /// Writes the object, unless the stored one still cannot be read.
-    void save();
+    /// Writes the object, unless the stored one still cannot be read, and says whether it is now on the disk.
+    bool save();
     /// Whether the stored object has yet to be read.
     bool isProvisional() const { return blockedAt_.has_value(); }
+    /// Whether a change has yet to reach the disk.
+    bool isUnsaved() const { return isUnsaved_; }
 
 private:
     void load();
+    bool write();
 
     std::string fileName_;
     std::unique_ptr<engine::Json> table_;
     std::optional<engine::Millis> blockedAt_;
     std::vector<Edit> provisionalEdits_;
+    bool isUnsaved_ = false;
+    engine::Timer retry_;
 };
 
 }  // namespace qb

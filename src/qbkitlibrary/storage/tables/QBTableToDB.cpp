@@ -59,17 +59,17 @@ ReadStatus readInto(const LogicalFile& file, Json& table) {
     return ReadStatus::complete;
 }
 
-void write(const Json& table, const LogicalFile& file) {
+bool write(const Json& table, const LogicalFile& file) {
     expect(table.is_structured(), "ERROR : QBTableToDB : write - table to write is nil!");
     expect(file.directory != engine::Directory::resources, "Can't write to ResourceDirectory");
     auto& store = require<TableRows>();
     const std::string content = encodeJson(table);
-    QBTableToDiskCommon::writeToDatabase(store.rows, file.directory,
-                                         fmt::format("QBTableToDB: Failed to write to '{}'", file.name), [&] {
-                                             TableRow row = store.rowFor(file.name);
-                                             row.content = content;
-                                             store.rows.save(row);
-                                         });
+    return QBTableToDiskCommon::writeToDatabase(store.rows, file.directory,
+                                                fmt::format("QBTableToDB: Failed to write to '{}'", file.name), [&] {
+                                                    TableRow row = store.rowFor(file.name);
+                                                    row.content = content;
+                                                    store.rows.save(row);
+                                                });
 }
 
 }  // namespace qb::QBTableToDB

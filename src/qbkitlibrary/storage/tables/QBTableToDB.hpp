@@ -12,7 +12,7 @@ engine::Json read(const LogicalFile& file = {}, const std::optional<LogicalFile>
 /// Reads as a `TableBackend` does.
 ReadStatus readInto(const LogicalFile& file, engine::Json& table);
 
-/// Replaces the row's content in one statement.
-void write(const engine::Json& table, const LogicalFile& file = {});
+/// Replaces the row's content in one statement, and says whether it did.
+bool write(const engine::Json& table, const LogicalFile& file = {});
 
 }  // namespace qb::QBTableToDB

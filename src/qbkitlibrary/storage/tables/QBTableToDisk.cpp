@@ -61,10 +61,10 @@ ReadStatus QBTableToDisk::readInto(const LogicalFile& file, Json& table) {
     return status;
 }
 
-void QBTableToDisk::write(const Json& data, const LogicalFile& file) {
+bool QBTableToDisk::write(const Json& data, const LogicalFile& file) {
     expect(file.directory != engine::Directory::resources, "Can't write to ResourceDirectory");
     QBTableToDiskMetadata::setUsedModulePath(file, config_.primary);
-    config_.backends.at(config_.primary).write(data, file);
+    return config_.backends.at(config_.primary).write(data, file);
 }
 
 std::optional<std::string> QBTableToDisk::recordedBackend(const LogicalFile& file) const {

@@ -31,8 +31,8 @@ public:
     /// Reads as a `TableBackend` does. An owner whose saves must never replace unread data uses a `StoredTable`.
     ReadStatus readInto(const LogicalFile& file, engine::Json& table);
 
-    /// Returns when the table is on the disk or the write has failed.
-    void write(const engine::Json& data, const LogicalFile& file = {});
+    /// Returns when the table is on the disk or the write has failed, and says which.
+    bool write(const engine::Json& data, const LogicalFile& file = {});
 
 private:
     std::optional<std::string> recordedBackend(const LogicalFile& file) const;

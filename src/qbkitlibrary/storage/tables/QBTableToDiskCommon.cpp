@@ -71,12 +71,13 @@ Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, cons
     return awaitsJournal ? Outcome::blocked : outcome;
 }
 
-void writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
+bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work) {
-    if (withDatabase(recordClass, directory, failureText, work) != Outcome::damaged) return;
+    const Outcome outcome = withDatabase(recordClass, directory, failureText, work);
+    if (outcome != Outcome::damaged) return outcome == Outcome::done;
     const std::string& file = recordClass.options().dbFilename;
     const auto renameError = engine::files().rename(file, file + "-damaged", directory);
-    if (!renameError) withDatabase(recordClass, directory, failureText, work);
+    return !renameError && withDatabase(recordClass, directory, failureText, work) == Outcome::done;
 }
 
 }  // namespace qb::QBTableToDiskCommon

@@ -30,8 +30,8 @@ Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, cons
                      const std::function<void()>& work);
 
 /// The same for work that writes. A damaged file would refuse every save from now on, so it is kept under its name
-/// followed by "-damaged" and the work is done on a new one.
-void writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
+/// followed by "-damaged" and the work is done on a new one. Says whether the work was done.
+bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work);
 
 }  // namespace qb::QBTableToDiskCommon

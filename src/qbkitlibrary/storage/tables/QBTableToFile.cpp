@@ -43,17 +43,18 @@ bool writeText(const LogicalFile& file, const std::string& text) {
     return false;
 }
 
-void replaceFile(const LogicalFile& file, const std::string& text) {
+bool replaceFile(const LogicalFile& file, const std::string& text) {
     constexpr int attempts = 3;
     const LogicalFile side{file.name + "-new", file.directory};
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (writeText(side, text) && !read(side).is_null()) {
             const auto error = files().rename(side.name, file.name, file.directory);
             if (error) reportFileError("Failed to rename '{}-new'", file.name, *error);
-            return;
+            return !error;
         }
         files().remove(side.name, side.directory);
     }
+    return false;
 }
 
 }  // namespace
@@ -92,9 +93,9 @@ std::optional<std::string> readContentsOfFile(const LogicalFile& file) {
     return text;
 }
 
-void write(const Json& table, const LogicalFile& file) {
+bool write(const Json& table, const LogicalFile& file) {
     expect(table.is_structured(), "ERROR : QBTableToFile : write - table to write is nil!");
-    replaceFile(file, encodeJson(table));
+    return replaceFile(file, encodeJson(table));
 }
 
 }  // namespace qb::QBTableToFile

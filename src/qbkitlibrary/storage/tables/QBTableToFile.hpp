@@ -15,6 +15,7 @@ ReadStatus readInto(const LogicalFile& file, engine::Json& table);
 std::optional<std::string> readContentsOfFile(const LogicalFile& file);
 
 /// Replaces the file in one step, by a side file that has been read back: it holds the old table or the new one.
-void write(const engine::Json& table, const LogicalFile& file = {});
+/// Says whether it holds the new one.
+bool write(const engine::Json& table, const LogicalFile& file = {});
 
 }  // namespace qb::QBTableToFile

@@ -24,7 +24,8 @@ enum class ReadStatus {
 struct TableBackend {
     /// Sets `table` to the stored table, and leaves it alone when there is none.
     std::function<ReadStatus(const LogicalFile& file, engine::Json& table)> readInto;
-    std::function<void(const engine::Json& table, const LogicalFile& file)> write;
+    /// Says whether the table is now stored.
+    std::function<bool(const engine::Json& table, const LogicalFile& file)> write;
 };
 
 }  // namespace qb

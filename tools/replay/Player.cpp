@@ -22,6 +22,8 @@ Player::~Player() { quit(); }
 
 void Player::restart() {
     quit();
+    runtime_.reset();
+    isSayingFarewell_ = false;
     runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
         .resourcesFolder = options_.resourcesFolder,
         .documentsFolder = options_.dataFolders.documents,
@@ -35,15 +37,20 @@ void Player::restart() {
         if (!unhandled_) unhandled_ = event.errorMessage;
     });
     engine::provideDesktopServices({.photoFolder = options_.dataFolders.photos.value_or(""), .reachesOutside = false});
-    mellotop::start();
+    engine::startWithDesktopServices(mellotop::start);
     // The library seeds the random source from the clock, which here is the same in every run.
     runtime_->random().seed(options_.seed);
     runtime_->start();
 }
 
 void Player::quit() {
-    if (runtime_) runtime_->exit();
-    runtime_.reset();
+    if (runtime_ && !isSayingFarewell_) {
+        runtime_ = engine::exitSayingFarewell(std::move(runtime_));
+        isSayingFarewell_ = runtime_ != nullptr;
+    } else {
+        runtime_.reset();
+        isSayingFarewell_ = false;
+    }
 }
 
 void Player::suspend() {
@@ -58,7 +65,7 @@ void Player::tick() {
     wallTime_ += std::chrono::ceil<engine::WallTime::duration>(engine::tickLength);
     if (!runtime_) return;
     runTick();
-    if (engine::native().isExitRequested()) quit();
+    if (isSayingFarewell_ ? !engine::isAlertShown() : engine::native().isExitRequested()) quit();
 }
 
 void Player::wait(engine::Millis time) {

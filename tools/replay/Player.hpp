@@ -28,6 +28,7 @@ public:
     Player& operator=(const Player&) = delete;
 
     void restart();
+    /// Ends the game. What it has to say as it ends, such as why it cannot go on, shows until it is closed.
     void quit();
     bool isRunning() const { return runtime_ != nullptr; }
     void suspend();
@@ -68,6 +69,7 @@ private:
     bool isFingerDown_ = false;
     std::optional<std::string> unhandled_;
     std::unique_ptr<engine::Runtime> runtime_;
+    bool isSayingFarewell_ = false;  // The game has ended, and its last words show on a runtime of their own.
 };
 
 }  // namespace replay

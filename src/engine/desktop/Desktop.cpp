@@ -1,5 +1,6 @@
 #include "engine/desktop/Desktop.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +8,12 @@
 #include <random>
 #include <thread>
 
+#include <SDL.h>
 #include <sys/utsname.h>
 
 #include "engine/Runtime.hpp"
+#include "engine/base/Error.hpp"
+#include "engine/base/QuietStandardError.hpp"
 #include "engine/desktop/DesktopFolders.hpp"
 #include "engine/desktop/DesktopServices.hpp"
 #include "engine/desktop/FolderLock.hpp"
@@ -59,6 +63,49 @@ std::filesystem::path albumNamed(const std::string& title) {
     return pictures.empty() ? pictures : pictures / title;
 }
 
+/// Shows the reason in a box of the system's own, where someone can see it: not without a display, nor on one that is
+/// drawn offscreen.
+void tellOnScreen(const std::string& title, std::string reason) {
+    // A signal, as when the session ends, must still end the program while the box waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy" && !reason.empty()) {
+        reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title + " cannot start").c_str(), (reason + ".").c_str(),
+                                 nullptr);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void run(const DesktopOptions& options, const std::function<void()>& start) {
+    const std::filesystem::path resources = findResources(options.name);
+    const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
+    const FolderLock lock(folders.documents);
+    GlWindow window({.title = options.title,
+                     .icon = resources / "Icon.png",
+                     .size = options.size,
+                     .fullscreen = options.fullscreen});
+
+    auto application = std::make_unique<Runtime>(RuntimeOptions{.resourcesFolder = resources,
+                                                                .documentsFolder = folders.documents,
+                                                                .temporaryFolder = folders.temporary,
+                                                                .screenPixels = window.pixelSize().bounds().size(),
+                                                                .device = thisDesktop(options.simulator),
+                                                                .seed = std::random_device{}()});
+    provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
+    require<Textures>().decodesAhead = true;
+    startWithDesktopServices(start);
+    application->start();
+    runWindowLoop(window, options.quitsAfterFirstPicture);
+    if (options.quitsAfterFirstPicture) {
+        std::fputs("first picture\n", stdout);
+        std::fflush(stdout);
+    }
+    // What the application said as it ended, such as that something could not be saved, is read before the window goes.
+    if (const auto farewell = exitSayingFarewell(std::move(application))) runWindowLoop(window);
+}
+
 }  // namespace
 
 void runWindowLoop(GlWindow& window, bool untilFirstPicture) {
@@ -89,30 +136,12 @@ std::optional<PixelSize> parseWindowSize(std::string_view text) {
 }
 
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
-    const std::filesystem::path resources = findResources(options.name);
-    const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
-    const FolderLock lock(folders.documents);
-    GlWindow window({.title = options.title,
-                     .icon = resources / "Icon.png",
-                     .size = options.size,
-                     .fullscreen = options.fullscreen});
-
-    Runtime application({.resourcesFolder = resources,
-                         .documentsFolder = folders.documents,
-                         .temporaryFolder = folders.temporary,
-                         .screenPixels = window.pixelSize().bounds().size(),
-                         .device = thisDesktop(options.simulator),
-                         .seed = std::random_device{}()});
-    provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
-    require<Textures>().decodesAhead = true;
-    start();
-    application.start();
-    runWindowLoop(window, options.quitsAfterFirstPicture);
-    if (options.quitsAfterFirstPicture) {
-        std::fputs("first picture\n", stdout);
-        std::fflush(stdout);
+    try {
+        run(options, start);
+    } catch (const Error& error) {
+        tellOnScreen(options.title, error.what());
+        throw;
     }
-    application.exit();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/desktop/ui/WebPanel.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/render/Textures.hpp"
 #include "engine/time/Timer.hpp"
 
 namespace engine {
@@ -21,9 +22,14 @@ DesktopNative::DesktopNative(const DesktopServices& services)
       busy_(stage().nativeLayer().emplace<Group>()),
       alerts_(stage().nativeLayer().emplace<Group>()) {
     stage().nativeLayer().addEventListener<KeyEvent>(*this, [this](const KeyEvent& key) { return takeBackKey(key); });
+    runtime().addEventListener<UnhandledErrorEvent>(*this, [this](const UnhandledErrorEvent&) {
+        sayWhyItCannotGoOn();
+        return false;
+    });
 }
 
 void DesktopNative::showAlert(Alert alert, Callback<AlertEvent> onClose) {
+    if (runtime().hasExited()) return farewells_.push_back(std::move(alert));
     const auto dialog = alerts_->emplace<AlertDialog>(alert, std::move(onClose));
     dialog->addEventListener<RemovedEvent>(*this, [this](const auto&) { showNewestAlertAlone(); });
     showNewestAlertAlone();
@@ -40,6 +46,18 @@ bool DesktopNative::takeBackKey(const KeyEvent& key) {
     const auto newest = std::static_pointer_cast<AlertDialog>(alerts_->childAt(alerts_->numChildren()));
     if (newest && key.phase == KeyEvent::Phase::up) newest->close(0);
     return newest || busy_->numChildren() > 0;
+}
+
+// An error after a picture went missing has most likely left a screen half built, which must not run on.
+void DesktopNative::sayWhyItCannotGoOn() {
+    const auto& missing = require<Textures>().missingResource();
+    if (!missing || isExitRequested()) return;
+    farewells_.push_back({"Something is missing",
+                          fmt::format("The picture {} is missing from the game's files, so the game cannot go on. "
+                                      "Installing the game again should bring it back.",
+                                      std::filesystem::path(*missing).filename().string()),
+                          {"Quit"}});
+    requestExit();
 }
 
 void DesktopNative::setOwnActivityIndicator(bool isShown) {

@@ -38,14 +38,21 @@ public:
     void enterImmersiveMode() override {}
     void setIdleTimer(bool isOn) override;
 
+    /// Whether a dialogue waits to be closed.
+    bool isAlertShown() const { return alerts_->numChildren() > 0; }
+    /// What the application has to say as it ends: why it cannot go on, and the alerts shown once it has exited.
+    std::vector<Alert> takeFarewells() { return std::exchange(farewells_, {}); }
+
 private:
     bool takeBackKey(const KeyEvent& key);
+    void sayWhyItCannotGoOn();
     void showNewestAlertAlone();
 
     std::filesystem::path photoFolder_;
     Launcher launcher_;
     NotificationSchedule notifications_;
     Ref<Group> views_, busy_, alerts_;  // Back to front.
+    std::vector<Alert> farewells_;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include "engine/Runtime.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/base/Console.hpp"
+#include "engine/base/Guard.hpp"
 #include "engine/base/QuietStandardError.hpp"
 #include "engine/desktop/DesktopNative.hpp"
+#include "engine/render/Textures.hpp"
 
 namespace engine {
 namespace {
@@ -22,5 +24,29 @@ void provideDesktopServices(const DesktopServices& services) {
     provide<Native, DesktopNative>(services);
     provide<Audio>(services.reachesOutside ? openSoundDevice() : nullptr);
 }
+
+void startWithDesktopServices(const std::function<void()>& start) {
+    try {
+        start();
+    } catch (const std::exception& error) {
+        if (!require<Textures>().missingResource()) throw;
+        reportUnhandled(error);
+    }
+}
+
+std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application) {
+    application->exit();
+    auto farewells = static_cast<DesktopNative&>(native()).takeFarewells();
+    RuntimeOptions options = application->options();
+    application.reset();
+    if (farewells.empty()) return nullptr;
+
+    auto farewell = std::make_unique<Runtime>(std::move(options));
+    provideDesktopServices({.reachesOutside = false});
+    for (Alert& alert : farewells) native().showAlert(std::move(alert));
+    return farewell;
+}
+
+bool isAlertShown() { return static_cast<const DesktopNative&>(native()).isAlertShown(); }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Runtime.hpp"
 
 namespace engine {
 
@@ -11,5 +15,16 @@ struct DesktopServices {
 
 /// Gives the current runtime the desktop's native side and its audio.
 void provideDesktopServices(const DesktopServices& services);
+
+/// Calls `start`. When it fails for a picture that is missing, the error goes out as unhandled, so that the window can
+/// say why the game cannot go on; any other failure is thrown on to the caller.
+void startWithDesktopServices(const std::function<void()>& start);
+
+/// Ends the application and its runtime. If it left something to say as it ended, such as why it could not go on,
+/// gives a runtime of its own that shows that over nothing of the application, to run while `isAlertShown`.
+std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application);
+
+/// Whether the current runtime's desktop services show a dialogue.
+bool isAlertShown();
 
 }  // namespace engine

@@ -14,7 +14,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     const bool isTaken = ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (isTaken) ::close(descriptor_);
-    expect(!isTaken, "already running: another copy keeps its progress in {}", folder.string());
+    expect(!isTaken, "the game is already running, and one copy at a time keeps its progress in {}", folder.string());
 }
 
 FolderLock::~FolderLock() {

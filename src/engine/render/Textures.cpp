@@ -44,6 +44,7 @@ Picture Textures::load(std::string_view name, Directory directory) {
     const auto texture = variant ? open(variant->path, directory) : nullptr;
     if (!texture) {
         print("WARNING : Textures : load - cannot load the picture {}", name);
+        if (isShared && !missingResource_) missingResource_ = name;
         return {};
     }
     const Size size{texture->size().width / variant->pixelsPerPoint, texture->size().height / variant->pixelsPerPoint};

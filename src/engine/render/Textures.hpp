@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ public:
 
     /// The memory that the live textures take once they have all been drawn.
     std::size_t bytes() const;
+    /// The first picture of the resources that could not be loaded, if any: the installation is incomplete.
+    const std::optional<std::string>& missingResource() const { return missingResource_; }
 
     /// Starts decoding a picture on another thread as soon as it is loaded. For runs in which everything gets drawn.
     bool decodesAhead = false;
@@ -49,6 +52,7 @@ private:
 
     std::map<std::string, Shared, std::less<>> resources_;
     std::vector<std::weak_ptr<Texture>> all_;
+    std::optional<std::string> missingResource_;
 };
 
 }  // namespace engine

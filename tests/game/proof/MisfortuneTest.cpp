@@ -5,6 +5,7 @@
 
 #include "ProofTest.hpp"
 #include "game/catalogues/RecipeManager.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/storage/sql/Database.hpp"
 #include "replay/VisibleText.hpp"
 
@@ -86,10 +87,40 @@ TEST_F(MisfortuneTest, OnAFullDiskTheGamePlaysAndSavesOnceThereIsRoom) {
         discoverOne(player);
         player.restart();
         discoverOne(player);
+        EXPECT_TRUE(settings().isUnsaved());
         fullDisk.reset();
         EXPECT_TRUE(replay::findVisibleText("2/54"));
+        // Saved while the game runs on, before anything else happens that would save.
+        player.wait(11s);
+        EXPECT_FALSE(settings().isUnsaved());
     }
     EXPECT_EQ(recipesAtNextStart(), 2);
+}
+
+TEST_F(MisfortuneTest, WhatCannotBeSavedByTheEndIsToldOnceWithTheReason) {
+    for (const auto& [misfortune, reason] :
+         {std::pair{"full", "no room left on the disk"}, {"locked", "another program is using the file"}}) {
+        {
+            std::optional<FullDisk> fullDisk;
+            std::optional<Database> otherProgram;
+            if (misfortune == std::string_view("full")) fullDisk.emplace();
+            replay::Player player(options_);
+            if (!fullDisk) {
+                otherProgram.emplace(database_);
+                otherProgram->execute("BEGIN EXCLUSIVE");
+            }
+            discoverOne(player);
+            player.quit();
+            fullDisk.reset();
+            EXPECT_TRUE(replay::findVisibleText("Progress not saved")) << misfortune;
+            EXPECT_TRUE(replay::findVisibleText(reason)) << misfortune;
+            player.shoot(std::string("unsaved-") + misfortune);
+            player.tap(replay::findVisibleText("OK").value_or(engine::Point{}));
+            EXPECT_FALSE(player.isRunning()) << misfortune;
+            if (otherProgram) otherProgram->execute("COMMIT");
+        }
+        EXPECT_EQ(recipesAtNextStart(), 1) << misfortune;
+    }
 }
 
 TEST_F(MisfortuneTest, WhatIsDiscoveredWhileTheDatabaseIsLockedIsAddedToWhatItHolds) {
@@ -111,16 +142,19 @@ TEST_F(MisfortuneTest, TheGamePlaysWithoutItsSounds) {
     EXPECT_TRUE(replay::findVisibleText("2/54"));
 }
 
-TEST_F(MisfortuneTest, WithoutItsPicturesTheGameSaysWhichItMissesAndKeepsItsProgress) {
+TEST_F(MisfortuneTest, WithoutItsPicturesTheGameSaysWhichItMissesAndQuitsKeepingItsProgress) {
     const fs::path wholeResources = options_.resourcesFolder;
     loseResources(".png");
-    const auto play = [this] {
+    {
         replay::Player player(options_);
-        discoverOne(player);
-    };
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(play(), Error);
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::ContainsRegex("cannot load the picture [^ ]+png"));
+        EXPECT_THROW(player.throwIfUnhandled(), Error);
+        player.tick();
+        EXPECT_TRUE(replay::findVisibleText("Something is missing"));
+        EXPECT_TRUE(replay::findVisibleText(".png is missing from the game's files, so the game cannot go on."));
+        player.shoot("picture-missing");
+        player.tap(replay::findVisibleText("Quit").value_or(engine::Point{}));
+        EXPECT_FALSE(player.isRunning());
+    }
     options_.resourcesFolder = wholeResources;
     EXPECT_EQ(recipesAtNextStart(), 1);
 }

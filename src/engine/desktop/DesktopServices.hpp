@@ -20,8 +20,9 @@ void provideDesktopServices(const DesktopServices& services);
 /// say why the game cannot go on; any other failure is thrown on to the caller.
 void startWithDesktopServices(const std::function<void()>& start);
 
-/// Ends the application and its runtime. If it left something to say as it ended, such as why it could not go on,
-/// gives a runtime of its own that shows that over nothing of the application, to run while `isAlertShown`.
+/// Ends the application and its runtime, which has the desktop services. If the application left something to say as it
+/// ended, such as why it could not go on, gives a runtime of its own that shows that over nothing of the application,
+/// to run while `isAlertShown`.
 std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application);
 
 /// Whether the current runtime's desktop services show a dialogue.

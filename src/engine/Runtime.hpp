@@ -61,8 +61,6 @@ public:
     void resume();
     void exit();
     bool isSuspended() const { return isSuspended_; }
-    /// Whether `exit` has been called.
-    bool hasExited() const { return hasExited_; }
 
     /// The engine time of the current tick. It stands still while the application is suspended.
     Millis now() const { return Millis(static_cast<double>(frame_) * 1000 / ticksPerSecond); }

@@ -29,7 +29,7 @@ DesktopNative::DesktopNative(const DesktopServices& services)
 }
 
 void DesktopNative::showAlert(Alert alert, Callback<AlertEvent> onClose) {
-    if (runtime().hasExited()) return farewells_.push_back(std::move(alert));
+    if (isEnding_) return farewells_.push_back(std::move(alert));
     const auto dialog = alerts_->emplace<AlertDialog>(alert, std::move(onClose));
     dialog->addEventListener<RemovedEvent>(*this, [this](const auto&) { showNewestAlertAlone(); });
     showNewestAlertAlone();

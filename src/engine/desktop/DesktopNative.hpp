@@ -40,7 +40,9 @@ public:
 
     /// Whether a dialogue waits to be closed.
     bool isAlertShown() const { return alerts_->numChildren() > 0; }
-    /// What the application has to say as it ends: why it cannot go on, and the alerts shown once it has exited.
+    /// From now on alerts are kept for `takeFarewells`, since the application is ending.
+    void beginFarewell() { isEnding_ = true; }
+    /// What the application has to say as it ends: why it cannot go on, and the alerts shown as it ends.
     std::vector<Alert> takeFarewells() { return std::exchange(farewells_, {}); }
 
 private:
@@ -53,6 +55,7 @@ private:
     NotificationSchedule notifications_;
     Ref<Group> views_, busy_, alerts_;  // Back to front.
     std::vector<Alert> farewells_;
+    bool isEnding_ = false;
 };
 
 }  // namespace engine

@@ -35,8 +35,10 @@ void startWithDesktopServices(const std::function<void()>& start) {
 }
 
 std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application) {
+    auto& desktop = static_cast<DesktopNative&>(native());
+    desktop.beginFarewell();
     application->exit();
-    auto farewells = static_cast<DesktopNative&>(native()).takeFarewells();
+    auto farewells = desktop.takeFarewells();
     RuntimeOptions options = application->options();
     application.reset();
     if (farewells.empty()) return nullptr;

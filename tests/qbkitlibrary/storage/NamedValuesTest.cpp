@@ -103,6 +103,31 @@ TEST_F(NamedValuesTest, AFileThatCouldNotBeReadIsNeverOverwrittenAndIsReadAgainL
     EXPECT_EQ(settings().get(), Json({{"count", 30}, {"music", true}}));
 }
 
+TEST_F(NamedValuesTest, AChangeThatAFullDiskRefusesIsSavedOnceThereIsRoomOrToldOnceAtExit) {
+    options.device.isSimulator = true;
+    restart();
+    const auto fullDisk = [](FileOperation operation, const std::filesystem::path&) {
+        return operation == FileOperation::write ? ENOSPC : 0;
+    };
+    files().injectFault = fullDisk;
+    settings().write("count", 1);
+    credits().addCredits("coins");
+    EXPECT_TRUE(settings().isUnsaved());
+    files().injectFault = nullptr;
+    advance(10s);
+    EXPECT_FALSE(settings().isUnsaved());
+    EXPECT_EQ(savedSettings(), Json({{"count", 1}}));
+    EXPECT_THAT(fakeNative().alerts, IsEmpty());
+
+    files().injectFault = fullDisk;
+    settings().write("count", 2);
+    credits().addCredits("coins");
+    runtime().exit();
+    files().injectFault = nullptr;
+    EXPECT_THAT(fakeNative().alerts, ElementsAre(Field(&Alert::message, HasSubstr("no room left on the disk"))));
+    EXPECT_EQ(savedSettings(), Json({{"count", 1}}));
+}
+
 TEST_F(NamedValuesTest, CreditsAnnounceEveryChangeButADeletion) {
     std::vector<CreditsChange> changes;
     notifications().registerListener(kCreditsChanged / "gems", *this,

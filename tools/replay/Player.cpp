@@ -65,7 +65,7 @@ void Player::tick() {
     wallTime_ += std::chrono::ceil<engine::WallTime::duration>(engine::tickLength);
     if (!runtime_) return;
     runTick();
-    if (isSayingFarewell_ ? !engine::isAlertShown() : engine::native().isExitRequested()) quit();
+    if (engine::native().isExitRequested()) quit();
 }
 
 void Player::wait(engine::Millis time) {

@@ -38,8 +38,6 @@ public:
     void enterImmersiveMode() override {}
     void setIdleTimer(bool isOn) override;
 
-    /// Whether a dialogue waits to be closed.
-    bool isAlertShown() const { return alerts_->numChildren() > 0; }
     /// From now on alerts are kept for `takeFarewells`, since the application is ending.
     void beginFarewell() { isEnding_ = true; }
     /// What the application has to say as it ends: why it cannot go on, and the alerts shown as it ends.

@@ -45,10 +45,14 @@ std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application
 
     auto farewell = std::make_unique<Runtime>(std::move(options));
     provideDesktopServices({.reachesOutside = false});
-    for (Alert& alert : farewells) native().showAlert(std::move(alert));
+    // The farewell ends when the last of its alerts is closed.
+    const auto left = std::make_shared<std::size_t>(farewells.size());
+    for (Alert& alert : farewells) {
+        native().showAlert(std::move(alert), {native(), [left](const AlertEvent&) {
+                                                  if (--*left == 0) native().requestExit();
+                                              }});
+    }
     return farewell;
 }
-
-bool isAlertShown() { return static_cast<const DesktopNative&>(native()).isAlertShown(); }
 
 }  // namespace engine

@@ -22,10 +22,7 @@ void startWithDesktopServices(const std::function<void()>& start);
 
 /// Ends the application and its runtime, which has the desktop services. If the application left something to say as it
 /// ended, such as why it could not go on, gives a runtime of its own that shows that over nothing of the application,
-/// to run while `isAlertShown`.
+/// and asks to end once it has been read.
 std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application);
-
-/// Whether the current runtime's desktop services show a dialogue.
-bool isAlertShown();
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "qbkitlibrary/storage/QBSettingsConfig.hpp"
 #include "qbkitlibrary/storage/QBSettingsDB.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+#include "support/engine/FakeNative.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
 namespace qb {

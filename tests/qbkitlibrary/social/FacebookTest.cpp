@@ -333,6 +333,25 @@ TEST_F(FacebookTest, TheServiceKeepsTheUserAcrossRunsUntilALoginFails) {
     EXPECT_TRUE(stored("userInfo").is_null());
 }
 
+TEST_F(FacebookTest, AFailedUserFetchLogsOutOnlyWhenNoUserIsSaved) {
+    service().connect();
+    sdk->acceptLogin();
+    sdk->fail("offline");
+    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "logout"));
+    EXPECT_TRUE(stored("userInfo").is_null());
+    sdk->session(Phase::logout);
+
+    service().connect();
+    sdk->acceptLogin();
+    sdk->reply(R"({"id": "1", "name": "Ada"})");
+    restart();
+    EXPECT_EQ(service().asyncData().getLocalData("userInfo")["name"], "Ada");
+    sdk->acceptLogin();
+    sdk->fail("offline");
+    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me"));
+    EXPECT_EQ(stored("userInfo")["name"], "Ada");
+}
+
 TEST_F(FacebookTest, AnAnswerAfterTheServiceHasStoppedDoesNotReplaceItsFile) {
     grantAll();
     service().fetchUserFriendsList();

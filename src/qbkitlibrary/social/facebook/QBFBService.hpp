@@ -16,7 +16,7 @@ struct QBFBServiceConfig {
 /// for a broadcast.
 class QBFBService : public Owner {
 public:
-    /// The user's record; false after a failed fetch.
+    /// The user's record; false after a fetch that failed while none was saved.
     static constexpr const char* userInfo = "userInfo";
     /// The list of app requests received.
     static constexpr const char* inboundRequests = "inboundRequests";

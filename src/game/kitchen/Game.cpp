@@ -52,6 +52,7 @@ Game::Game() : GameObject(GameConstants::kGameObjectNotifications), machine_(sta
     stepLayer_ = emplace<Group>();
     bearLayer_ = emplace<Group>();
     backButton_ = add(newBackButton([this] { backButtonEvent(); }));
+    promptLayer_ = emplace<Group>();
 }
 
 void Game::onStart() {
@@ -135,6 +136,7 @@ void Game::addEndGameButtons() {
     endGameButtons_ = emplace<EndGameButtons>(EndGameButtons::Actions{.goHome = [this] { goToHomeEvent(); },
                                                                       .reset = [this] { resetButtonEvent(); },
                                                                       .takePhoto = [this] { photoButtonEvent(); }});
+    promptLayer_->toFront();
 }
 
 void Game::animateResetButton() {

@@ -186,7 +186,7 @@ void Game::enterState14() {
 void Game::enterState15() {
     vanishBackButton();
     startStep(make<Step15>(
-        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }));
+        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }, promptLayer_));
 }
 
 void Game::showIronInPlaceOfBowl() {

@@ -25,8 +25,9 @@ protected:
         }
         const Pixel pixel = colorAt(mouthful);
         uneaten = Color::bytes(pixel.r, pixel.g, pixel.b);
+        prompts = make<Group>();
         return play<Step15>(
-            waffle, [this] { isResetShown = true; }, [this] { isResetShown = false; });
+            waffle, [this] { isResetShown = true; }, [this] { isResetShown = false; }, prompts);
     }
     /// Takes a bite, and waits for its crumbs and the sparkles to fade.
     void bite() {
@@ -37,6 +38,7 @@ protected:
 
     Color uneaten;
     bool isResetShown = false;
+    Ref<Group> prompts;
 };
 
 TEST_F(EatingTest, CandlesLeaveBeforeTheFirstBite) {
@@ -105,19 +107,19 @@ TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedback) {
     first.gameObject_stop();
 
     Step15& second = serve();
-    const auto prompts = [&]() -> Ref<QBContentStack> {
-        for (const auto& child : second.children()) {
-            if (auto stack = std::dynamic_pointer_cast<QBContentStack>(child)) return stack;
-        }
-        return nullptr;
+    const auto stack = [&]() -> Ref<QBContentStack> {
+        if (prompts->children().empty()) return nullptr;
+        return std::dynamic_pointer_cast<QBContentStack>(prompts->children().front());
     };
     advance(1s);
     tap(mouthful);
-    EXPECT_FALSE(prompts());
+    EXPECT_FALSE(stack());
     tap(mouthful);
-    ASSERT_TRUE(prompts());
-    EXPECT_EQ(prompts()->getAmountContents(), 1);
-    EXPECT_FALSE(interactionManager().perform(interactions::firstInteraction, {.contentStack = prompts()}));
+    ASSERT_TRUE(stack());
+    EXPECT_EQ(stack()->getAmountContents(), 1);
+    EXPECT_FALSE(interactionManager().perform(interactions::firstInteraction, {.contentStack = stack()}));
+    second.gameObject_stop();
+    EXPECT_THAT(prompts->children(), testing::IsEmpty());
 }
 
 }  // namespace

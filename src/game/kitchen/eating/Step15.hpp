@@ -15,7 +15,9 @@ class BearAnimation;
 /// The player eats the waffle, a bite a touch. It never completes: the way out is the home button.
 class Step15 : public GameStep {
 public:
-    Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::function<void()> removeResetButton);
+    /// The feedback prompt goes into `promptLayer`, which lies above every button of the table.
+    Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::function<void()> removeResetButton,
+           Ref<Group> promptLayer);
 
     /// Makes the waffle whole again.
     void resetCanvas() override;
@@ -34,6 +36,7 @@ private:
 
     Ref<Waffle> waffle_;
     std::function<void()> addResetButton_, removeResetButton_;
+    Ref<Group> promptLayer_;
     Ref<DisplayObject> biteArea_;
     Ref<Canvas> snapshot_;
     Ref<DisplayObject> emitter_;

@@ -29,7 +29,8 @@ void describeOptions(CLI::App& program, engine::DesktopOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only what cannot be allocated before the first line runs escapes, and then there is nothing better to do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     engine::DesktopOptions options{.name = "mellotop", .title = "Mellotop"};
     CLI::App program("Make a waffle, from the egg to the last bite. Esc goes back.", options.name);
     try {

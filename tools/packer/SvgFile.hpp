@@ -23,6 +23,7 @@ class SvgFile {
 public:
     /// Throws `Error` when the file is missing or malformed, or uses an id twice.
     explicit SvgFile(std::filesystem::path path);
+    ~SvgFile() = default;
     SvgFile(const SvgFile&) = delete;
     SvgFile& operator=(const SvgFile&) = delete;
 

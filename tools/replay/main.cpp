@@ -52,7 +52,8 @@ void run(const Arguments& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only what cannot be allocated before the first line runs escapes, and then there is nothing better to do.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Arguments arguments;
     CLI::App program("Plays Mellotop from a script: the real game, without a screen, on a virtual clock.",
                      "mellotop-replay");

@@ -39,7 +39,7 @@ Ref<Sound> Audio::load(std::string_view name, Directory directory, bool streamed
     return sound;
 }
 
-Channel Audio::play(Ref<Sound> sound, PlayOptions options) {
+Channel Audio::play(Ref<Sound> sound, const PlayOptions& options) {
     const Channel channel = freeChannel(options.channel);
     if (!sound || channel == 0 || isStreaming(*sound)) return 0;
     auto voice = sound->newVoice(options.loops);

@@ -47,7 +47,7 @@ public:
     Ref<Sound> loadStream(std::string_view name, Directory directory = Directory::resources);
 
     /// Plays from the start and gives the channel; 0 when there is no sound or the channel is taken.
-    Channel play(Ref<Sound> sound, PlayOptions options = {});
+    Channel play(Ref<Sound> sound, const PlayOptions& options = {});
 
     /// Each says whether it changed anything.
     bool stop(Channel channel);

@@ -35,7 +35,7 @@ void startWithDesktopServices(const std::function<void()>& start) {
 }
 
 std::unique_ptr<Runtime> exitSayingFarewell(std::unique_ptr<Runtime> application) {
-    auto& desktop = static_cast<DesktopNative&>(native());
+    auto& desktop = dynamic_cast<DesktopNative&>(native());
     desktop.beginFarewell();
     application->exit();
     auto farewells = desktop.takeFarewells();

@@ -23,7 +23,7 @@ constexpr auto wallPaint = Color::hex(0xdcf6ef);
 /// The tiled wall above the floor. Where a tall screen shows more than its picture, the wall's plain paint goes on up
 /// to the top, so that no floor shows above it.
 Ref<Group> newWall() {
-    const auto wall = newGroup();
+    auto wall = newGroup();
     wall->setPosition(screen().center() - Point{0, 208});
     const auto tiles = wall->add(QBStyle::newBackground({.style = "gameWallTiles"}));
     const double pictureTop = -tiles->height() / 2;

@@ -45,8 +45,8 @@ ControlId TransitionControls::addTransitionHandle(const Tween& handle, std::opti
     return slot;
 }
 
-ControlId TransitionControls::startTransition(Weak<DisplayObject> target, TransitionParams params) {
-    return startTransition(QBTransitionImproved::to(*this, std::move(target), std::move(params)));
+ControlId TransitionControls::startTransition(const Weak<DisplayObject>& target, TransitionParams params) {
+    return startTransition(QBTransitionImproved::to(*this, target, std::move(params)));
 }
 
 ControlId TransitionControls::startTransition(const ControlId& id, Weak<DisplayObject> target,

@@ -29,7 +29,7 @@ public:
     ControlId addTransitionHandle(const Tween& handle, std::optional<ControlId> id = {});
 
     /// Starts an improved tween under the next free position, and returns that.
-    ControlId startTransition(Weak<DisplayObject> target, TransitionParams params);
+    ControlId startTransition(const Weak<DisplayObject>& target, TransitionParams params);
     /// Starts an improved tween under the id, and returns it.
     ControlId startTransition(const ControlId& id, Weak<DisplayObject> target, TransitionParams params);
     /// Takes in an improved tween, such as one of `QBTransitionImproved::from`.

@@ -29,7 +29,7 @@ Json QBAsyncData::peekDataFile(const std::string& key, const std::string& filena
 Signal<DataChange> QBAsyncData::signal(const SignalPath& path) const {
     SignalPath whole = config_.notificationsPrefix;
     whole.insert(whole.end(), path.begin(), path.end());
-    return Signal<DataChange>::at(std::move(whole));
+    return Signal<DataChange>::at(whole);
 }
 
 QBTableProxy QBAsyncData::getLocalData() const { return QBTableProxy::newReadOnly(data_); }

@@ -45,7 +45,7 @@ protected:
     DesktopNativeTest() {
         fs::create_directory(programs);
         mkfifo((programs / "calls").c_str(), 0600);
-        const std::string report = fmt::format("printf '%s\\0' \"${{0##*/}}\" \"$@\" > '{}/calls'", programs.string());
+        const std::string report = fmt::format(R"(printf '%s\0' "${{0##*/}}" "$@" > '{}/calls')", programs.string());
         install("xdg-open", report);
         install("xdg-email", report);
         install("xdg-mime", "case $3 in */https | */mailto | */file) echo some.desktop ;; esac");

@@ -51,9 +51,9 @@ TEST_F(ModuleLoaderTest, FollowsRedirectionsThenTriesTheOldFolderTheExactPathAnd
         restart();
         provide<QBRequireConfig>().redirections = {{"Foo", "Bar-r2"}, {"widget", "qbkitlibrary.widgetLibrary.widget"}};
         EXPECT_EQ(load(request), "nothing");
-        for (const auto& path : std::ranges::reverse_view(tries)) {
-            define(path);
-            EXPECT_EQ(load(request), path);
+        for (auto path = tries.rbegin(); path != tries.rend(); ++path) {
+            define(*path);
+            EXPECT_EQ(load(request), *path);
         }
     }
     EXPECT_THAT(errorHits, IsEmpty());

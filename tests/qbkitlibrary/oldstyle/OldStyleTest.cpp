@@ -207,7 +207,7 @@ TEST_F(OldStyleTest, AScrollViewLooksAsItsStyleSaysAndTakesTheCallersOtherOption
 }
 
 TEST_F(OldStyleTest, ATableViewRunsAsItsStyleSays) {
-    const auto newItem = [](int) { return factory().newImage(frame("up")); };
+    const auto newItem = [](int) { return QBStyleV1::newImage(frame("up")); };
     const auto list = factory().newTableView({.x = 100, .numItems = 3, .itemCallback = newItem});
     EXPECT_THAT(list->getItems().at(1), covers(50, 265, 150, 305));
     EXPECT_THAT([] { factory().newTableView({}); }, failsWith("missing input arguments"));

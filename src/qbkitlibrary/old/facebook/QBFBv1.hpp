@@ -35,7 +35,7 @@ public:
 
     /// Without a callback, an alert confirms the post.
     void postToWall(Json info, const BufferCallback& callback = {}, const std::string& userId = "me");
-    void postPhotoToWall(Json info, BufferCallback callback = {}, const std::string& userId = "me") {
+    void postPhotoToWall(Json info, const BufferCallback& callback = {}, const std::string& userId = "me") {
         postToWall(std::move(info), callback, userId);
     }
     /// The description, if there is one, becomes the photo's "message".

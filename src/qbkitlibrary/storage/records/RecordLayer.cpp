@@ -6,7 +6,7 @@ namespace qb {
 
 void RecordLayer::declare(const std::shared_ptr<RecordTable>& recordClass) {
     const std::string name = recordClass->name();
-    engine::expect(classes_.try_emplace(name, std::move(recordClass)).second, "name conflict for class '{}'", name);
+    engine::expect(classes_.try_emplace(name, recordClass).second, "name conflict for class '{}'", name);
 }
 
 RecordTable* RecordLayer::find(const std::string& name) const {

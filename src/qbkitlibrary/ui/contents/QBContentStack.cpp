@@ -82,8 +82,8 @@ void QBContentStack::pushContentAndStartWithConfigurableLoading(LoadingContentPa
     }
 }
 
-void QBContentStack::pushContentAndStartWithLoading(ContentConfig contentConfig) {
-    pushContentAndStartWithConfigurableLoading({}, std::move(contentConfig));
+void QBContentStack::pushContentAndStartWithLoading(const ContentConfig& contentConfig) {
+    pushContentAndStartWithConfigurableLoading({}, contentConfig);
 }
 
 Ref<QBContent> QBContentStack::stopContent(QBContent& content) {

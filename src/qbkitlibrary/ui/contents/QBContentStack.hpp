@@ -53,7 +53,7 @@ public:
     void pushContentAndStartWithConfigurableLoading(LoadingContentParams loadingConfig,
                                                     const ContentConfig& contentConfig);
     /// The same with the loading content's defaults.
-    void pushContentAndStartWithLoading(ContentConfig contentConfig);
+    void pushContentAndStartWithLoading(const ContentConfig& contentConfig);
 
     /// Stops a content, which stays on the stack.
     Ref<QBContent> stopContent(QBContent& content);

@@ -49,7 +49,8 @@ public:
     /// Inserts an item at that index. A lazy list first builds the items up to there, so change your own data after.
     void addItemToList(int index, int section, const Ref<DisplayObject>& item, bool animated = false,
                        const ItemAnimation& animation = {});
-    void addItemToList(int index, Ref<DisplayObject> item, bool animated = false, const ItemAnimation& animation = {}) {
+    void addItemToList(int index, const Ref<DisplayObject>& item, bool animated = false,
+                       const ItemAnimation& animation = {}) {
         addItemToList(index, 1, item, animated, animation);
     }
     /// Removes the item at that index, if it has been built.

@@ -13,7 +13,7 @@ namespace {
 // What headers and holders say alike about their label.
 StyleTextParams plateLabel(const auto& style, const std::string& text, TextAlign align) {
     return {.style = style.text,
-            .label = std::move(text),
+            .label = text,
             .x = style.xOffset,
             .y = style.yOffset,
             .width = style.textWidth,

@@ -12,7 +12,8 @@
 namespace qb {
 namespace {
 
-void slideFill(QBLoadingBar& bar, const LoadingBarFill& fill, double fraction, bool animated, Handler<> onComplete) {
+void slideFill(QBLoadingBar& bar, const LoadingBarFill& fill, double fraction, bool animated,
+               const Handler<>& onComplete) {
     if (animated && fill.speed == 0) return;
     const Point place = partWay(fill.initialPlace, fill.finalPlace, fraction);
     const Millis time = travelTime(distanceBetweenTwoPoints(fill.image->position(), place), bar.speed * fill.speed);
@@ -21,7 +22,8 @@ void slideFill(QBLoadingBar& bar, const LoadingBarFill& fill, double fraction, b
                    animated);
 }
 
-void scaleFill(QBLoadingBar& bar, const LoadingBarFill& fill, double fraction, bool animated, Handler<> onComplete) {
+void scaleFill(QBLoadingBar& bar, const LoadingBarFill& fill, double fraction, bool animated,
+               const Handler<>& onComplete) {
     DisplayObject& image = *fill.image;
     const auto [xScale, yScale] = partWay(fill.initialScale, fill.finalScale, fraction);
     const double growth = std::hypot(image.width() * (xScale - image.xScale), image.height() * (yScale - image.yScale));
@@ -73,16 +75,16 @@ QBLoadingBar::QBLoadingBar(const LoadingBarParams& params)
     setValue(params.initialValue);
 }
 
-void QBLoadingBar::setValue(double value, bool animated, Handler<> onComplete) {
+void QBLoadingBar::setValue(double value, bool animated, const Handler<>& onComplete) {
     if (minValue == maxValue) {
         value_ = 0;
         return setPercent(0);
     }
     value_ = value;
-    setPercent(std::max(0.0, (value - minValue) / (maxValue - minValue)), animated, std::move(onComplete));
+    setPercent(std::max(0.0, (value - minValue) / (maxValue - minValue)), animated, onComplete);
 }
 
-void QBLoadingBar::setPercent(double percent, bool animated, Handler<> onComplete) {
+void QBLoadingBar::setPercent(double percent, bool animated, const Handler<>& onComplete) {
     // Two changes at once would pull the fills both ways, and the one to end last would win.
     stop();
     percent_ = percent;

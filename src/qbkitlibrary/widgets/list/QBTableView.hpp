@@ -76,7 +76,7 @@ private:
 
 namespace QBTableView {
 
-inline Ref<LegacyList> newList(LegacyListParams params) { return make<LegacyList>(std::move(params)); }
+inline Ref<LegacyList> newList(const LegacyListParams& params) { return make<LegacyList>(params); }
 /// A row by itself.
 inline Ref<LegacyListItem> newListItem(LegacyRowParams params, const LegacyListEntry& data, int id = 1) {
     return make<LegacyListItem>(std::move(params), data, id);

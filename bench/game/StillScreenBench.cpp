@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -50,10 +51,12 @@ void playLines(replay::Player& player, std::initializer_list<std::pair<std::stri
 }
 
 /// The game's window loop, with a counter for the share of a core, in per cent, that the process takes over a few
-/// seconds of each screen once its animations have settled: the home screen, whose background drifts without end, the
-/// recipe book and its tutorial over it, the kitchen showing how to drag the first ingredient, and that minimised.
-/// With a display at hand (as under xvfb-run) the window is a real one, since only a display's driver can sleep until
-/// an event comes; SDL's offscreen driver looks for one every millisecond.
+/// seconds of each screen once its animations have settled. Only one of them stands still: the picker of a flavour,
+/// once one is in the bowl. The others move by design: the home screen, whose background drifts without end, the recipe
+/// book and its tutorial over it, and the kitchen's hand that shows how to drag each ingredient. Last, the picker
+/// minimised, measured once the game has put itself away. With a display at hand (as under xvfb-run) the window is a
+/// real one, since only a display's driver can sleep until an event comes; SDL's offscreen driver looks for one every
+/// millisecond.
 void stillScreenProcessor(benchmark::State& state) {
     GlWindow window({.size = {640, 960}, .offscreen = std::getenv("DISPLAY") == nullptr});
     const ScratchFolder folder;
@@ -73,13 +76,18 @@ void stillScreenProcessor(benchmark::State& state) {
         playLines(player, {{"tap", "160 240"}, {"tap", "160 240"}, {"wait", "1100"}});
         playLines(player, {{"back", ""}, {"until", "overlay=none"}});
         replay::play(replay::readScript(REPLAYS_FOLDER "/steps/enter-kitchen.steps"), player);
-        measure("kitchen");
+        measure("kitchenHint");
+        for (const char* step : {"step1", "step2"}) {
+            replay::play(replay::readScript(std::string(REPLAYS_FOLDER "/steps/") + step + ".steps"), player);
+        }
+        playLines(player, {{"wait", "1700"}, {"tap", "58 100"}, {"wait", "1500"}});
+        measure("flavourPicker");
 
         SDL_Event minimised{.window = {.type = SDL_WINDOWEVENT,
                                        .windowID = SDL_GetWindowID(window.handle()),
                                        .event = SDL_WINDOWEVENT_MINIMIZED}};
         SDL_PushEvent(&minimised);
-        state.counters["minimised"] = percentOfACoreOver(window, 4s);
+        measure("minimised");
         player.resume();
     }
 }

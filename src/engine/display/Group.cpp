@@ -6,6 +6,18 @@
 #include "engine/render/DrawContext.hpp"
 
 namespace engine {
+namespace {
+
+std::uint64_t unchangingSpans = 0;
+int openUnchanging = 0;
+
+}  // namespace
+
+Group::Unchanging::Unchanging() {
+    if (openUnchanging++ == 0) ++unchangingSpans;
+}
+
+Group::Unchanging::~Unchanging() { --openUnchanging; }
 
 Group::~Group() {
     forEachChild([](DisplayObject& child) { child.parent_ = nullptr; });
@@ -58,6 +70,15 @@ std::vector<Ref<DisplayObject>> Group::hitsAt(Point inParent) {
     std::vector<Ref<DisplayObject>> hits;
     hitTest(inParent, hits);
     return hits;
+}
+
+Bounds Group::localBounds() const {
+    if (openUnchanging == 0) return boundsUnder({}).value_or(Bounds{});
+    if (measuredIn_ != unchangingSpans) {
+        measured_ = boundsUnder({}).value_or(Bounds{});
+        measuredIn_ = unchangingSpans;
+    }
+    return measured_;
 }
 
 std::optional<Bounds> Group::boundsUnder(const Transform& map) const {

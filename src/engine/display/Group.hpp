@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/display/DisplayObject.hpp"
 
 namespace engine {
@@ -48,7 +50,17 @@ public:
         }
     }
 
-    Bounds localBounds() const override { return boundsUnder({}).value_or(Bounds{}); }
+    /// While one lives, nothing on the stage may change, and each group measures its children only once: drawing a
+    /// frame would otherwise measure a group again for each group around it.
+    class Unchanging {
+    public:
+        Unchanging();
+        ~Unchanging();
+        Unchanging(const Unchanging&) = delete;
+        Unchanging& operator=(const Unchanging&) = delete;
+    };
+
+    Bounds localBounds() const override;
     void draw(DrawContext& context) const override;
 
 protected:
@@ -73,6 +85,8 @@ private:
     mutable std::vector<Ref<DisplayObject>> children_;
     mutable std::size_t gaps_ = 0;
     Point fixedAnchor_;
+    mutable Bounds measured_;
+    mutable std::uint64_t measuredIn_ = 0;  // the span of `Unchanging` in which `measured_` holds, or 0
 };
 
 /// An empty group on top of the stage.

@@ -13,6 +13,7 @@ namespace {
 Transform contentToPixels() { return Transform::mapping(viewport().visible, viewport().picture()); }
 
 void flattenScreen(DrawList& list) {
+    const Group::Unchanging drawing;
     DrawContext context(list, contentToPixels());
     context.draw(stage());
     context.draw(stage().nativeLayer());

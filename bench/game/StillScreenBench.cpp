@@ -50,6 +50,13 @@ void playLines(replay::Player& player, std::initializer_list<std::pair<std::stri
     replay::play(script, player);
 }
 
+/// Plays a script of the tests' steps, without the shots that it takes.
+void playSteps(replay::Player& player, const std::string& name) {
+    replay::Script script = replay::readScript(REPLAYS_FOLDER "/steps/" + name + ".steps");
+    std::erase_if(script, [](const replay::Line& line) { return line.verb == "shot"; });
+    replay::play(script, player);
+}
+
 /// The game's window loop, with a counter for the share of a core, in per cent, that the process takes over a few
 /// seconds of each screen once its animations have settled. Only one of them stands still: the picker of a flavour,
 /// once one is in the bowl. The others move by design: the home screen, whose background drifts without end, the recipe
@@ -75,11 +82,9 @@ void stillScreenProcessor(benchmark::State& state) {
         measure("tutorial");
         playLines(player, {{"tap", "160 240"}, {"tap", "160 240"}, {"wait", "1100"}});
         playLines(player, {{"back", ""}, {"until", "overlay=none"}});
-        replay::play(replay::readScript(REPLAYS_FOLDER "/steps/enter-kitchen.steps"), player);
+        playSteps(player, "enter-kitchen");
         measure("kitchenHint");
-        for (const char* step : {"step1", "step2"}) {
-            replay::play(replay::readScript(std::string(REPLAYS_FOLDER "/steps/") + step + ".steps"), player);
-        }
+        for (const char* step : {"step1", "step2"}) playSteps(player, step);
         playLines(player, {{"wait", "1700"}, {"tap", "58 100"}, {"wait", "1500"}});
         measure("flavourPicker");
 

@@ -28,7 +28,8 @@ bench::ChildRun checked(benchmark::State& state, const bench::ChildRun& run) {
 /// each the median of launches that take turns, so that both meet the machine as busy.
 void launchToFirstPicture(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<double> floor, game;
+        std::vector<double> floor;
+        std::vector<double> game;
         for (int launch = 0; launch < launches; ++launch) {
             floor.push_back(checked(state, runChild({(programsFolder() / "mellotop-floor").string(), floorPicture()}))
                                 .untilFirstPicture.count());

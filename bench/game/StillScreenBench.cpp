@@ -1,11 +1,11 @@
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include "engine/desktop/Desktop.hpp"
 #include "engine/files/ScratchFolder.hpp"

@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace bench {
 namespace {
 
@@ -19,10 +17,12 @@ constexpr std::string_view firstPicture = "first picture\n";
 }  // namespace
 
 ChildRun runChild(const std::vector<std::string>& arguments) {
+    // posix_spawn takes its texts as char* const[], and writes none of them.
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));  // NOLINT
     argv.push_back(nullptr);
-    std::vector<char*> environment{const_cast<char*>("SDL_VIDEODRIVER=offscreen")};
+    std::vector<char*> environment{const_cast<char*>("SDL_VIDEODRIVER=offscreen")};  // NOLINT
     for (char** variable = environ; *variable != nullptr; ++variable) {
         if (!std::string_view(*variable).starts_with("SDL_VIDEODRIVER=")) environment.push_back(*variable);
     }
@@ -53,11 +53,11 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
     std::array<char, 4096> chunk{};
     for (ssize_t count = 0; (count = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;) {
         output.append(chunk.data(), static_cast<std::size_t>(count));
-        if (run.untilFirstPicture == run.untilFirstPicture.zero() && output.find(firstPicture) != std::string::npos) {
+        if (run.untilFirstPicture == ChildRun::Duration::zero() && output.find(firstPicture) != std::string::npos) {
             run.untilFirstPicture = Clock::now() - start;
         }
     }
-    if (run.untilFirstPicture == run.untilFirstPicture.zero()) run.untilFirstPicture = Clock::now() - start;
+    if (run.untilFirstPicture == ChildRun::Duration::zero()) run.untilFirstPicture = Clock::now() - start;
     close(pipeEnds[0]);
 
     int exit = 0;

@@ -10,7 +10,8 @@ namespace bench {
 /// What a program did when started as a child of the benchmark.
 struct ChildRun {
     /// From starting the program to the line "first picture" on its standard output, or to its end if it wrote none.
-    std::chrono::duration<double, std::milli> untilFirstPicture{};
+    using Duration = std::chrono::duration<double, std::milli>;
+    Duration untilFirstPicture{};
     double peakMegabytes = 0;  ///< Its largest resident set.
     bool hasSucceeded = false;
 };

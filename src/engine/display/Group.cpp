@@ -91,8 +91,8 @@ std::optional<Bounds> Group::boundsUnder(const Transform& map) const {
 
 void Group::collectHits(Point local, std::vector<Ref<DisplayObject>>& hits) {
     const std::size_t before = hits.size();
-    for (const auto& child : std::views::reverse(children_)) {
-        if (child) child->hitTest(local, hits);
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if (*child) (*child)->hitTest(local, hits);
     }
     if (hits.size() > before) hits.push_back(shared_from_this());
 }

@@ -49,9 +49,9 @@ ControlId TransitionControls::startTransition(const Weak<DisplayObject>& target,
     return startTransition(QBTransitionImproved::to(*this, target, std::move(params)));
 }
 
-ControlId TransitionControls::startTransition(const ControlId& id, Weak<DisplayObject> target,
+ControlId TransitionControls::startTransition(const ControlId& id, const Weak<DisplayObject>& target,
                                               TransitionParams params) {
-    return startTransition(id, QBTransitionImproved::to(*this, std::move(target), std::move(params)));
+    return startTransition(id, QBTransitionImproved::to(*this, target, std::move(params)));
 }
 
 ControlId TransitionControls::startTransition(const TransitionHandle& handle) {

@@ -31,7 +31,7 @@ public:
     /// Starts an improved tween under the next free position, and returns that.
     ControlId startTransition(const Weak<DisplayObject>& target, TransitionParams params);
     /// Starts an improved tween under the id, and returns it.
-    ControlId startTransition(const ControlId& id, Weak<DisplayObject> target, TransitionParams params);
+    ControlId startTransition(const ControlId& id, const Weak<DisplayObject>& target, TransitionParams params);
     /// Takes in an improved tween, such as one of `QBTransitionImproved::from`.
     ControlId startTransition(const TransitionHandle& handle);
     ControlId startTransition(const ControlId& id, const TransitionHandle& handle);

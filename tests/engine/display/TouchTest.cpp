@@ -15,9 +15,9 @@ protected:
             return reaction && reaction(event);
         });
     }
-    Ref<TouchArea> area(const Bounds& bounds, const std::string& name, Reaction reaction = {}) {
+    Ref<TouchArea> area(const Bounds& bounds, const std::string& name, const Reaction& reaction = {}) {
         auto object = make<TouchArea>(bounds);
-        watch(*object, name, std::move(reaction));
+        watch(*object, name, reaction);
         return object;
     }
     std::string heard() { return std::exchange(log, {}); }

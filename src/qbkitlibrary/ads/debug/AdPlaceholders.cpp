@@ -42,7 +42,7 @@ Ref<Label> addPlaceholderText(Group& group, Point center, LabelParams params) {
 /// Closes by its button or the back key.
 class FullScreenPlaceholder : public Group, public GameObject {
 protected:
-    explicit FullScreenPlaceholder(std::function<void()> onBackdropTap = {}) {
+    explicit FullScreenPlaceholder(const std::function<void()>& onBackdropTap = {}) {
         addPlaceholderBackdrop(*this, screen().center(), screen().size(), onBackdropTap);
         closeButton_ = add(newAdCloseButton([this] { gameObject_stop(); }));
     }

@@ -11,7 +11,8 @@ namespace qb {
 class QBInteraction;
 
 /// How a rule records one fact, and what it asks of that record. See `QBInteractionCommonActions`.
-struct InteractionCriterion {
+// Its implicit members throw only where copying a function or a JSON value fails to allocate.
+struct InteractionCriterion {  // NOLINT(bugprone-exception-escape)
     using Update = std::function<void(QBInteractionUsageData&, const std::string& name, const Json& value)>;
     using Condition = std::function<bool(const QBInteractionUsageData&, const std::string& name, const Json& target)>;
     using Reset = std::function<void(QBInteractionUsageData&, const std::string& name)>;

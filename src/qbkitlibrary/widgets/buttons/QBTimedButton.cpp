@@ -34,7 +34,7 @@ void QBTimedButton::restore() {
     showState(kStateEnabled);
 }
 
-void QBTimedButton::makeDelayAnimation(Handler<> onComplete) {
+void QBTimedButton::makeDelayAnimation(const Handler<>& onComplete) {
     fillImage_->setPosition(initial_);
     startTransition(fillImage_, {.x = final_.x, .y = final_.y, .time = delayTime, .onComplete = onComplete});
 }

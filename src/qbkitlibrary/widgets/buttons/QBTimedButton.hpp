@@ -34,7 +34,7 @@ public:
     bool isEnabled() const { return button_->currentStateIndex() == kStateEnabled; }
 
     /// Slides the fill from its start to its end, then calls back.
-    virtual void makeDelayAnimation(Handler<> onComplete);
+    virtual void makeDelayAnimation(const Handler<>& onComplete);
 
     StateButton& button() const { return *button_; }
     Group& fillGroup() const { return *fillGroup_; }

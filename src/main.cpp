@@ -1,8 +1,6 @@
-#include <cstdio>
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
-
+#include "cli/CommandLine.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "game/Start.hpp"
 
@@ -29,21 +27,13 @@ void describeOptions(CLI::App& program, engine::DesktopOptions& options) {
 
 }  // namespace
 
-// Only what cannot be allocated before the first line runs escapes, and then there is nothing better to do.
+// What escapes is a mistake in declaring the options, which the first start shows.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     engine::DesktopOptions options{.name = "mellotop", .title = "Mellotop"};
     CLI::App program("Make a waffle, from the egg to the last bite. Esc goes back.", options.name);
-    try {
-        describeOptions(program, options);
-        program.parse(argc, argv);
+    describeOptions(program, options);
+    return cli::run(program, argc, argv, [&] {
         engine::runOnDesktop(options, mellotop::start);
-    } catch (const CLI::Success& request) {
-        return program.exit(request);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", options.name.c_str(), error.what());
-        return EXIT_FAILURE;
-    } catch (...) {
-        std::fprintf(stderr, "%s: stopped by an unknown failure\n", options.name.c_str());
-        return EXIT_FAILURE;
-    }
+        return EXIT_SUCCESS;
+    });
 }

@@ -1,8 +1,6 @@
-#include <cstdio>
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
-
+#include "cli/CommandLine.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/files/ScratchFolder.hpp"
 #include "replay/Commands.hpp"
@@ -52,22 +50,14 @@ void run(const Arguments& arguments) {
 
 }  // namespace
 
-// Only what cannot be allocated before the first line runs escapes, and then there is nothing better to do.
+// What escapes is a mistake in declaring the options, which the first start shows.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Arguments arguments;
     CLI::App program("Plays Mellotop from a script: the real game, without a screen, on a virtual clock.",
                      "mellotop-replay");
-    try {
-        describeOptions(program, arguments);
-        program.parse(argc, argv);
+    describeOptions(program, arguments);
+    return cli::run(program, argc, argv, [&] {
         run(arguments);
-    } catch (const CLI::Success& request) {
-        return program.exit(request);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "mellotop-replay: %s\n", error.what());
-        return EXIT_FAILURE;
-    } catch (...) {
-        std::fputs("mellotop-replay: stopped by an unknown failure\n", stderr);
-        return EXIT_FAILURE;
-    }
+        return EXIT_SUCCESS;
+    });
 }

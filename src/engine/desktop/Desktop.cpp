@@ -82,21 +82,34 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
     const std::filesystem::path resources = findResources(options.name);
     const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
     const FolderLock lock(folders.documents);
+    // The game starts while the graphics driver does, so that its first pictures are decoded by the time it is ready.
+    std::unique_ptr<Runtime> application;
+    PixelSize planned;
     GlWindow window({.title = options.title,
                      .icon = resources / "Icon.png",
                      .size = options.size,
-                     .fullscreen = options.fullscreen});
-
-    auto application = std::make_unique<Runtime>(RuntimeOptions{.resourcesFolder = resources,
-                                                                .documentsFolder = folders.documents,
-                                                                .temporaryFolder = folders.temporary,
-                                                                .screenPixels = window.pixelSize().bounds().size(),
-                                                                .device = thisDesktop(options.simulator),
-                                                                .seed = std::random_device{}()});
-    provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
-    require<Textures>().decodesAhead = true;
-    startWithDesktopServices(start);
-    application->start();
+                     .fullscreen = options.fullscreen},
+                    [&](PixelSize plannedPixels) {
+                        planned = plannedPixels;
+                        application =
+                            std::make_unique<Runtime>(RuntimeOptions{.resourcesFolder = resources,
+                                                                     .documentsFolder = folders.documents,
+                                                                     .temporaryFolder = folders.temporary,
+                                                                     .screenPixels = plannedPixels.bounds().size(),
+                                                                     .device = thisDesktop(options.simulator),
+                                                                     .seed = std::random_device{}()});
+                        provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
+                        require<Textures>().decodesAhead = true;
+                        startWithDesktopServices(start);
+                        application->start();
+                    });
+    // The runtime's textures live in the window's context.
+    const struct EndsFirst {
+        std::unique_ptr<Runtime>& application;
+        ~EndsFirst() { application.reset(); }
+    } endsFirst{application};
+    // A display may give the window another size than was planned.
+    if (window.pixelSize() != planned) application->resize(window.pixelSize().bounds().size());
     runWindowLoop(window, options.quitsAfterFirstPicture);
     if (options.quitsAfterFirstPicture) {
         std::fputs("first picture\n", stdout);

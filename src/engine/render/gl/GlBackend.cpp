@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/base/Error.hpp"
 #include "engine/render/gl/GlTexture.hpp"
 
 namespace engine {
@@ -37,6 +38,8 @@ DrawList asOverlay(const DrawList& list) {
 }  // namespace
 
 GlBackend::GlBackend() {
+    // An offscreen window would take the display from the window being opened.
+    expect(!GlWindow::isOpening(), "nothing can be drawn before the window is open");
     if (!GlWindow::anyIsOpen()) offscreen_.emplace(GlWindow::Options{.offscreen = true});
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);

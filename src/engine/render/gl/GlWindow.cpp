@@ -23,6 +23,8 @@ PixelSize fittedToDisplay(PixelSize size) {
     return {std::max(1, static_cast<int>(size.width * scale)), std::max(1, static_cast<int>(size.height * scale))};
 }
 
+bool opening = false;
+
 /// With no display to be found SDL settles for a driver that shows nothing. That will do only if it was asked for.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -31,10 +33,10 @@ bool fellBackToNoDisplay() {
 
 }  // namespace
 
-GlWindow::GlWindow(const Options& options) {
+GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
     try {
         const QuietStandardError quiet;
-        open(options);
+        open(options, whileOpening);
     } catch (...) {
         close();
         throw;
@@ -43,7 +45,7 @@ GlWindow::GlWindow(const Options& options) {
 
 GlWindow::~GlWindow() { close(); }
 
-void GlWindow::open(const Options& options) {
+void GlWindow::open(const Options& options, const WhileOpening& whileOpening) {
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     // Without a driver GLX ends the process on the spot, whereas EGL says so.
@@ -59,6 +61,15 @@ void GlWindow::open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const PixelSize size = options.offscreen ? options.size : fittedToDisplay(options.size);
+    if (whileOpening) {
+        SDL_DisplayMode desktop;
+        const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+        opening = true;
+        const struct Opened {
+            ~Opened() { opening = false; }
+        } opened;
+        whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -75,6 +86,8 @@ void GlWindow::close() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_VideoQuit();
 }
+
+bool GlWindow::isOpening() { return opening; }
 
 bool GlWindow::anyIsOpen() { return SDL_GetCurrentVideoDriver() != nullptr && SDL_GL_GetCurrentContext() != nullptr; }
 

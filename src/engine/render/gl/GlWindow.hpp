@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/Bitmap.hpp"
@@ -19,14 +20,20 @@ public:
         bool offscreen = false;  ///< Needs no display and shows nothing.
     };
 
+    /// Runs once the display is open and before the window is made, given the size its picture is planned to have:
+    /// what needs no window, such as starting to decode pictures, then overlaps the graphics driver's start.
+    using WhileOpening = std::function<void(PixelSize plannedPixels)>;
+
     /// Opens the window; throws an `Error` that says what is missing if it cannot.
-    explicit GlWindow(const Options& options);
+    explicit GlWindow(const Options& options, const WhileOpening& whileOpening = {});
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
     /// Whether some window's context is current.
     static bool anyIsOpen();
+    /// Whether a window is between opening its display and making its context, when nothing can be drawn.
+    static bool isOpening();
 
     /// The size of the picture, which on a dense display is more than the window's size in the units of the mouse.
     PixelSize pixelSize() const;
@@ -36,7 +43,7 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    void open(const Options& options);
+    void open(const Options& options, const WhileOpening& whileOpening);
     void close();
 
     SDL_Window* window_ = nullptr;

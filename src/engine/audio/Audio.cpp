@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Console.hpp"
@@ -15,6 +16,40 @@ double unitVolume(double volume) { return volume > 0 ? std::min(volume, 1.0) : 0
 
 // At no pitch at all a sound would hold its channel for ever.
 double audiblePitch(double pitch) { return pitch > 0.01 ? std::min(pitch, 100.0) : 0.01; }
+
+/// A sound whose file is opened, and decoded if it is short, on a thread of its own: a screen that loads a dozen sounds
+/// waits for none of them, and whoever first needs one waits for that one alone.
+class LoadingSound final : public Sound {
+public:
+    LoadingSound(const std::shared_ptr<Mixer>& mixer, const std::filesystem::path& path, bool streamed,
+                 std::string_view name)
+        : Sound(Millis::zero(), streamed),
+          loading_(std::async(std::launch::async, [mixer, path, streamed] { return mixer->load(path, streamed); })),
+          name_(name) {}
+
+    Millis length() const override {
+        const auto& sound = loaded();
+        return sound ? sound->length() : Millis::zero();
+    }
+
+    std::unique_ptr<Voice> newVoice(int loops) const override {
+        const auto& sound = loaded();
+        return sound ? sound->newVoice(loops) : nullptr;
+    }
+
+private:
+    const std::shared_ptr<Sound>& loaded() const {
+        if (loading_.valid()) {
+            loaded_ = loading_.get();
+            if (!loaded_) print("WARNING : Audio - cannot load the sound '{}'", name_);
+        }
+        return loaded_;
+    }
+
+    mutable std::future<std::shared_ptr<Sound>> loading_;
+    mutable std::shared_ptr<Sound> loaded_;
+    std::string name_;
+};
 
 }  // namespace
 
@@ -33,10 +68,11 @@ Ref<Sound> Audio::loadSound(std::string_view name, Directory directory) { return
 Ref<Sound> Audio::loadStream(std::string_view name, Directory directory) { return load(name, directory, true); }
 
 Ref<Sound> Audio::load(std::string_view name, Directory directory, bool streamed) {
-    const auto path = files().pathFor(name, directory);
-    auto sound = path ? mixer_->load(*path, streamed) : nullptr;
-    if (!sound) print("WARNING : Audio - cannot load the sound '{}'", name);
-    return sound;
+    if (const auto path = files().pathFor(name, directory); path && files().exists(name, directory)) {
+        return std::make_shared<LoadingSound>(mixer_, *path, streamed, name);
+    }
+    print("WARNING : Audio - cannot load the sound '{}'", name);
+    return nullptr;
 }
 
 Channel Audio::play(Ref<Sound> sound, const PlayOptions& options) {

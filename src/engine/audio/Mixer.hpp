@@ -27,7 +27,7 @@ public:
     virtual ~Sound() = default;
 
     /// How long one pass takes at normal pitch.
-    Millis length() const { return length_; }
+    virtual Millis length() const { return length_; }
     bool isStream() const { return streamed_; }
 
     /// A voice that plays the sound from its start, then `loops` more times (negative: for ever); null on failure.

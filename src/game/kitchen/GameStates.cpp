@@ -180,7 +180,7 @@ void Game::enterState13() {
 void Game::enterState14() {
     vanishBackButton();
     startStep(make<Step14>(
-        waffle_, [this] { addEndGameButtons(); }, next()));
+        waffle_, [this] { addEndGameButtons(); }, next(), promptLayer_));
 }
 
 void Game::enterState15() {

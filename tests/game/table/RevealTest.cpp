@@ -16,11 +16,15 @@ class RevealTest : public TableTest {
 protected:
     Step14& serve(Ingredient topping) {
         waffle->changeCover(topping);
-        return play<Step14>(
-            waffle, [this] { ++buttonCalls; }, complete);
+        promptLayer = newGroup();
+        Step14& step = play<Step14>(
+            waffle, [this] { ++buttonCalls; }, complete, promptLayer);
+        promptLayer->toFront();
+        return step;
     }
 
     int buttonCalls = 0;
+    Ref<Group> promptLayer;  // above the end-of-game buttons
 };
 
 TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
@@ -49,6 +53,7 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     EXPECT_FALSE(findFrame("bt_forward_notpressed"));
     step.onExitPhotoScreen();
     EXPECT_TRUE(findText("Banana"));
+    EXPECT_EQ(promptLayer->numChildren(), 1) << "the pop-up shades the end-of-game buttons";
     tapText("OK!");
 
     tapNext();
@@ -56,6 +61,7 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     advance(1s);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(step.isRemoved());
+    EXPECT_EQ(promptLayer->numChildren(), 0);
     EXPECT_TRUE(findFrame("waffle_round")) << "the waffle outlives the step";
 }
 

@@ -15,10 +15,11 @@
 
 namespace mellotop {
 
-Step14::Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete)
+Step14::Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete, Ref<Group> promptLayer)
     : GameStep("Step14", std::move(onComplete)),
       waffle_(std::move(waffle)),
-      buttonsCallback_(std::move(buttonsCallback)) {
+      buttonsCallback_(std::move(buttonsCallback)),
+      promptLayer_(std::move(promptLayer)) {
     insert(waffle_);
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
     reveal_ = emplace<Group>();
@@ -39,6 +40,7 @@ void Step14::onStart() {
 }
 
 void Step14::onStop() {
+    removeAndReset(popUp_);
     waffle_->deactivateSnapshotRestore();
     waffle_->leave(*this);
     GameStep::onStop();
@@ -69,9 +71,9 @@ void Step14::revealRecipe(const std::string& recipe) {
 void Step14::checkForUnlockedIngredients() {
     if (newlyUnlockedIngredients_.empty()) return badge_->fadeAway();
 
-    const auto popUp = reveal_->emplace<UnlockedIngredients>(newlyUnlockedIngredients_);
-    popUp->setPosition(screen().center());
-    gameObject_insert(*popUp);
+    popUp_ = promptLayer_->emplace<UnlockedIngredients>(newlyUnlockedIngredients_);
+    popUp_->setPosition(screen().center());
+    gameObject_insert(*popUp_);
     startTimer(1000ms, [this] { badge_->gameObject_stop(); });
     analytics().sendEventHit("UnlockedIngredient", ingredientId(newlyUnlockedIngredients_.front()).substr(1),
                              "ingredients unlocked till now", ingredientManager().getUnlockedIngredientsCount());
@@ -97,9 +99,13 @@ void Step14::nextButtonEvent() {
 
 void Step14::onEntryPhotoScreen(Group&) {
     nextButton_->isVisible = reveal_->isVisible = false;
+    if (popUp_) popUp_->isVisible = false;
     if (const auto bear = std::move(bearAnimation_)) bear->gameObject_stop();
 }
 
-void Step14::onExitPhotoScreen() { nextButton_->isVisible = reveal_->isVisible = true; }
+void Step14::onExitPhotoScreen() {
+    nextButton_->isVisible = reveal_->isVisible = true;
+    if (popUp_) popUp_->isVisible = true;
+}
 
 }  // namespace mellotop

@@ -7,12 +7,14 @@ namespace mellotop {
 
 class BearAnimation;
 class RecipeBadge;
+class UnlockedIngredients;
 
 /// Records and reveals the waffle's recipe, if it is a new one, with the ingredients that it unlocks.
 class Step14 : public GameStep {
 public:
-    /// `buttonsCallback` shows the end-of-game buttons.
-    Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete);
+    /// `buttonsCallback` shows the end-of-game buttons. The pop-up of the ingredients unlocked goes into `promptLayer`,
+    /// which lies above those buttons, so that its shade keeps them from being pressed until it has been seen.
+    Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete, Ref<Group> promptLayer);
 
     void onEntryPhotoScreen(Group& background) override;
     void onExitPhotoScreen() override;
@@ -31,8 +33,10 @@ private:
     std::function<void()> buttonsCallback_;
     std::vector<Ingredient> newlyUnlockedIngredients_;
     Ref<DisplayObject> nextButton_;
-    Ref<Group> reveal_;  // The badge and the pop-up, which stay out of a photo.
+    Ref<Group> reveal_;  // The badge, which stays out of a photo.
     Ref<RecipeBadge> badge_;
+    Ref<Group> promptLayer_;
+    Ref<UnlockedIngredients> popUp_;
     Ref<BearAnimation> bearAnimation_;
 };
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <list>
 
-#include <curl/curl.h>
-
 #include "engine/Runtime.hpp"
+#include "engine/net/Curl.hpp"
 #include "engine/net/Transfer.hpp"
 
 namespace engine {
@@ -17,8 +16,8 @@ public:
     ~Transfers() override {
         transfers_.clear();
         if (!multi_) return;
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        curl()->multiCleanup(multi_);
+        curl()->globalCleanup();
     }
     Transfers(const Transfers&) = delete;
     Transfers& operator=(const Transfers&) = delete;
@@ -33,21 +32,21 @@ public:
 
     void wait() {
         for (pump(); !std::ranges::all_of(transfers_, &Transfer::isOver); pump()) {
-            curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+            if (multi_) curl()->multiPoll(multi_, nullptr, 0, 100, nullptr);
         }
     }
 
 private:
     CURLM* multi() {
-        if (!multi_ && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
+        if (!multi_ && curl() && curl()->globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl()->multiInit();
         return multi_;
     }
 
     void pump() {
         if (!multi_) return;
         int count = 0;
-        curl_multi_perform(multi_, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        curl()->multiPerform(multi_, &count);
+        while (const CURLMsg* message = curl()->multiInfoRead(multi_, &count)) {
             Transfer::of(message->easy_handle).finish(message->data.result);
         }
     }

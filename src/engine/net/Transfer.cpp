@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/Runtime.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/net/Curl.hpp"
 #include "engine/net/Url.hpp"
 
 namespace engine {
@@ -34,26 +34,26 @@ Transfer::Transfer(HttpRequest request, Callback<HttpResponse> onResponse)
 
 Transfer::~Transfer() {
     if (!easy_) return;
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    curl()->multiRemoveHandle(multi_, easy_);
+    curl()->easyCleanup(easy_);
+    curl()->slistFreeAll(headers_);
 }
 
 Transfer& Transfer::of(void* easyHandle) {
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(easyHandle, CURLINFO_PRIVATE, &transfer);
+    curl()->easyGetinfo(easyHandle, CURLINFO_PRIVATE, &transfer);
     return *transfer;
 }
 
 void Transfer::start(void* multiHandle) {
     multi_ = multiHandle;
-    easy_ = multi_ ? curl_easy_init() : nullptr;
+    easy_ = multi_ ? curl()->easyInit() : nullptr;
     if (easy_) configure();
-    if (!easy_ || curl_multi_add_handle(multi_, easy_) != CURLM_OK) fail("The network cannot be started");
+    if (!easy_ || curl()->multiAddHandle(multi_, easy_) != CURLM_OK) fail("The network cannot be started");
 }
 
 void Transfer::configure() {
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); };
+    const auto set = [this](CURLoption option, auto value) { curl()->easySetopt(easy_, option, value); };
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, this);
@@ -74,7 +74,7 @@ void Transfer::configure() {
     }
     if (request_.method == HttpMethod::put) set(CURLOPT_CUSTOMREQUEST, "PUT");
     for (const auto& [name, value] : request_.headers) {
-        headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+        headers_ = curl()->slistAppend(headers_, fmt::format("{}: {}", name, value).c_str());
     }
     set(CURLOPT_HTTPHEADER, headers_);
 }
@@ -88,12 +88,12 @@ std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, 
 
 void Transfer::finish(int result) {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (easy_) curl()->easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     response_.bytesTransferred = response_.body.size();
     isOver_ = true;
     if (result == CURLE_WRITE_ERROR) return fail("The answer is too long");
-    if (result != CURLE_OK) fail(curl_easy_strerror(static_cast<CURLcode>(result)));
+    if (result != CURLE_OK) fail(curl()->easyStrerror(static_cast<CURLcode>(result)));
 }
 
 void Transfer::checkDeadline() {

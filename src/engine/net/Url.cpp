@@ -2,18 +2,23 @@
 
 #include <memory>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
+
+#include "engine/net/Curl.hpp"
 
 namespace engine {
 namespace {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+/// Text that libcurl allocated.
+struct CurlFree {
+    void operator()(char* text) const { curl()->free(text); }
+};
+using CurlText = std::unique_ptr<char, CurlFree>;
 
 std::string urlPiece(CURLU* url, CURLUPart which) {
     char* piece = nullptr;
-    if (curl_url_get(url, which, &piece, 0) != CURLUE_OK) return {};
-    return CurlText(piece, curl_free).get();
+    if (curl()->urlGet(url, which, &piece, 0) != CURLUE_OK) return {};
+    return CurlText(piece).get();
 }
 
 bool staysUnescaped(char c, UrlEscaping escaping) {
@@ -25,10 +30,12 @@ bool staysUnescaped(char c, UrlEscaping escaping) {
 }  // namespace
 
 std::optional<Url> Url::parse(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+    if (text.find('\0') != std::string_view::npos || !curl()) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(curl()->urlCleanup)> handle(curl()->url(), curl()->urlCleanup);
     const unsigned flags = CURLU_NON_SUPPORT_SCHEME | CURLU_NO_AUTHORITY | CURLU_ALLOW_SPACE;
-    if (curl_url_set(handle.get(), CURLUPART_URL, std::string(text).c_str(), flags) != CURLUE_OK) return std::nullopt;
+    if (!handle || curl()->urlSet(handle.get(), CURLUPART_URL, std::string(text).c_str(), flags) != CURLUE_OK) {
+        return std::nullopt;
+    }
 
     Url url{.scheme = urlPiece(handle.get(), CURLUPART_SCHEME),
             .host = urlPiece(handle.get(), CURLUPART_HOST),
@@ -64,9 +71,9 @@ std::string urlEscape(std::string_view text, UrlEscaping escaping) {
 }
 
 std::string urlUnescape(std::string_view text) {
-    if (text.empty()) return {};
+    if (text.empty() || !curl()) return {};
     int length = 0;
-    const CurlText bytes(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+    const CurlText bytes(curl()->easyUnescape(nullptr, text.data(), static_cast<int>(text.size()), &length));
     return bytes ? std::string(bytes.get(), static_cast<std::size_t>(length)) : std::string();
 }
 

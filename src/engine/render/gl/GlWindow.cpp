@@ -35,8 +35,22 @@ bool fellBackToNoDisplay() {
 
 GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
     try {
+        // The drivers' chatter is kept out of the console, but not what the application says while they start.
+        const PixelSize size = [&] {
+            const QuietStandardError quiet;
+            return openDisplay(options);
+        }();
+        if (whileOpening) {
+            SDL_DisplayMode desktop;
+            const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+            opening = true;
+            const struct Opened {
+                ~Opened() { opening = false; }
+            } opened;
+            whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
+        }
         const QuietStandardError quiet;
-        open(options, whileOpening);
+        makeWindow(options, size);
     } catch (...) {
         close();
         throw;
@@ -45,7 +59,7 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
 
 GlWindow::~GlWindow() { close(); }
 
-void GlWindow::open(const Options& options, const WhileOpening& whileOpening) {
+PixelSize GlWindow::openDisplay(const Options& options) {
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     // Without a driver GLX ends the process on the spot, whereas EGL says so.
@@ -53,23 +67,16 @@ void GlWindow::open(const Options& options, const WhileOpening& whileOpening) {
     const int status = SDL_VideoInit(options.offscreen ? "offscreen" : nullptr);
     expect(status == 0, "cannot open a display: {}", SDL_GetError());
     expect(options.offscreen || !fellBackToNoDisplay(), "cannot open a display: neither X11 nor Wayland answers");
+    return options.offscreen ? options.size : fittedToDisplay(options.size);
+}
 
+void GlWindow::makeWindow(const Options& options, PixelSize size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const PixelSize size = options.offscreen ? options.size : fittedToDisplay(options.size);
-    if (whileOpening) {
-        SDL_DisplayMode desktop;
-        const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
-        opening = true;
-        const struct Opened {
-            ~Opened() { opening = false; }
-        } opened;
-        whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
-    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

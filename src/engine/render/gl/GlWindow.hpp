@@ -43,7 +43,9 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    void open(const Options& options, const WhileOpening& whileOpening);
+    /// Gives the size that the window will have.
+    static PixelSize openDisplay(const Options& options);
+    void makeWindow(const Options& options, PixelSize size);
     void close();
 
     SDL_Window* window_ = nullptr;

@@ -5,13 +5,22 @@
 
 #include <malloc.h>
 
+#include "engine/desktop/Desktop.hpp"
+
 namespace {
 
 thread_local std::size_t allocations = 0;
 
 // A large crowd's memory would otherwise go back to the system after every round, and a small one's would not: the
-// rounds would then compare the kernel's page faults.
-[[maybe_unused]] const bool keepsFreedMemory = mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 25);
+// rounds would then compare the kernel's page faults. A child of the benchmark, run to measure its memory, has the
+// allocator as the game has it.
+[[maybe_unused]] const bool isSettled = [] {
+    if (std::getenv("MELLOTOP_BENCH_CHILD") != nullptr) {
+        engine::returnLargeBlocksAtOnce();
+        return true;
+    }
+    return mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 25);
+}();
 
 }  // namespace
 

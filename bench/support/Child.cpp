@@ -13,6 +13,7 @@ namespace bench {
 namespace {
 
 constexpr std::string_view firstPicture = "first picture\n";
+constexpr std::string_view childMark = "MELLOTOP_BENCH_CHILD=1";
 
 }  // namespace
 
@@ -22,9 +23,11 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
     argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));  // NOLINT
     argv.push_back(nullptr);
-    std::vector<char*> environment{const_cast<char*>("SDL_VIDEODRIVER=offscreen")};  // NOLINT
+    std::vector<char*> environment{const_cast<char*>("SDL_VIDEODRIVER=offscreen"),  // NOLINT
+                                   const_cast<char*>(childMark.data())};            // NOLINT
     for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (!std::string_view(*variable).starts_with("SDL_VIDEODRIVER=")) environment.push_back(*variable);
+        const std::string_view text = *variable;
+        if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with(childMark)) environment.push_back(*variable);
     }
     environment.push_back(nullptr);
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include "engine/Runtime.hpp"
@@ -148,7 +149,13 @@ std::optional<PixelSize> parseWindowSize(std::string_view text) {
     return width && height ? std::optional(PixelSize{*width, *height}) : std::nullopt;
 }
 
+void returnLargeBlocksAtOnce() {
+    constexpr int largeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
+    returnLargeBlocksAtOnce();
     try {
         run(options, start);
     } catch (const Error& error) {

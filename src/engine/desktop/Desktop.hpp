@@ -30,6 +30,11 @@ class GlWindow;
 /// the runtime is suspended the loop sleeps until the window has news.
 void runWindowLoop(GlWindow& window, bool untilFirstPicture = false);
 
+/// Has the allocator take each large block, such as a decoded picture, from the system and give it back when it is
+/// freed. Pictures are decoded on threads of their own and freed on the main thread once their textures are made; left
+/// to itself, the allocator soon keeps such blocks in its heaps for reuse, and the memory stays at its peak.
+void returnLargeBlocksAtOnce();
+
 /// Opens the window, calls `start` on a new runtime and runs that until the window is closed, a signal comes or the
 /// application asks to end. What keeps it from starting is thrown as an `Error` of one line.
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start);

@@ -48,10 +48,8 @@ TEST_F(RecordLayerTest, InsertsThenUpdatesAndReadsEveryTypeBack) {
     Pet pet = pets->create({.age = 3});
     pet = {{.isStored = true}, pet.id, "Rex", std::nullopt, false, {{"ball", 2}}};
     EXPECT_EQ(pets->save(pet), SqlValue(1));
-    EXPECT_THAT(
-        statements,
-        ElementsAre("#insert into zoo_pet ('age','tame') values ('3','true')",
-                    R"(#update zoo_pet set age=NULL,id='1',name='Rex',tame='false',toys='{"ball":2}' where id='1')"));
+    EXPECT_THAT(statements, ElementsAre("#insert into zoo_pet ('age','tame') values (?,?)",
+                                        "#update zoo_pet set age=?,id=?,name=?,tame=?,toys=? where id=?"));
 
     Pet found = pets->find(1).value();
     EXPECT_FALSE(found.age || found.isTame);
@@ -61,13 +59,14 @@ TEST_F(RecordLayerTest, InsertsThenUpdatesAndReadsEveryTypeBack) {
 }
 
 TEST_F(RecordLayerTest, TextsAreNeverTakenForSql) {
-    const std::vector<std::string> names{"O'Hara", "(select 1)", "name", "' or ''='", "1=1"};
+    using namespace std::string_literals;
+    const std::vector<std::string> names{"O'Hara", "(select 1)", "name", "' or ''='", "1=1", "cut\0') here"s};
     for (const auto& name : names) pets->create({.name = name});
     for (const auto& name : names) {
         EXPECT_THAT(pets->find_by("name", name), ElementsAre(Field(&Pet::name, name)));
         EXPECT_FALSE(pets->find(name));
     }
-    EXPECT_THAT(pets->find(SqlCondition("id > 3")), SizeIs(2));
+    EXPECT_THAT(pets->find(SqlCondition("id > 3")), SizeIs(3));
     EXPECT_THROW(pets->find_by("1=1 or name", "x"), Error);
 }
 
@@ -104,8 +103,14 @@ TEST_F(RecordLayerTest, FailuresThrowAndLeaveTheRecordAsItWas) {
 
 TEST(SqlText, SortsPairsByTheirWholeTextAndQuotesNumbers) {
     using namespace SqlTextBuilder;
-    EXPECT_EQ(subselect("*", "t", AND({{"a", 1.0 / 3}, {"a1", "x"}}), "limit 1"),
-              "(select * from t where a1='x' AND a='0.33333333333333' limit 1)");
+    const SqlStatement query = subselect("*", "t", AND({{"a", 1.0 / 3}, {"a1", "x"}}), "limit 1");
+    EXPECT_EQ(query.text, "(select * from t where a1=? AND a=? limit 1)");
+    EXPECT_THAT(query.parameters, ElementsAre(SqlValue("x"), SqlValue(1.0 / 3)));
+    const SqlStatement change = update("t", {{"b", 2}}, AND({{"a", "y"}}));
+    EXPECT_EQ(change.text, "update t set b=? where a=?");
+    EXPECT_THAT(change.parameters, ElementsAre(SqlValue(2), SqlValue("y")));
+    EXPECT_EQ(quote("O'Hara"), "'O''Hara'");
+    EXPECT_EQ(quote(1.0 / 3), "'0.33333333333333'");
     auto next = TableUtilities::cycle<int>({1, 2, 3}, 2);
     EXPECT_THAT((std::array{next(), next(), next()}), ElementsAre(1, 2, 1));
     EXPECT_THAT(TableUtilities::arraytorecord<char>({'a', 'b', 'a'}), ElementsAre(Pair('a', 3), Pair('b', 2)));

@@ -38,9 +38,10 @@ public:
     }
 
     /// The records of a query's rows; columns that are not attributes are ignored.
-    std::vector<R> find_by_sql(const std::string& sql) {
+    std::vector<R> find_by_sql(const std::string& sql) { return find_by_sql(SqlStatement{sql}); }
+    std::vector<R> find_by_sql(const SqlStatement& statement) {
         std::vector<R> records;
-        for (const SqlRow& row : nrows(sql)) records.push_back(recordOf(row));
+        for (const SqlRow& row : nrows(statement)) records.push_back(recordOf(row));
         return records;
     }
 

@@ -26,13 +26,19 @@ void RecordTable::execute(const std::string& sql) {
     database().execute(sql);
 }
 
+void RecordTable::execute(const SqlStatement& statement) {
+    if (layer_.trace) layer_.trace("#" + statement.text);
+    database().execute(statement.text, statement.parameters);
+}
+
 std::vector<SqlRow> RecordTable::nrows(const std::string& sql, const std::vector<SqlValue>& parameters) {
     if (layer_.trace) layer_.trace("#" + sql);
     return database().query(sql, parameters);
 }
 
 std::int64_t RecordTable::getNumberOfRow(const SqlCondition& condition) {
-    const auto rows = database().query(SqlTextBuilder::select("COUNT(*) AS count", options_.table_name, condition));
+    const SqlStatement select = SqlTextBuilder::select("COUNT(*) AS count", options_.table_name, condition);
+    const auto rows = database().query(select.text, select.parameters);
     return rows.empty() ? 0 : std::get<std::int64_t>(rows.front().at("count"));
 }
 

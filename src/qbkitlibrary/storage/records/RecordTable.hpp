@@ -37,10 +37,13 @@ public:
     /// The open connection, or null.
     Database* connection() const;
 
-    /// Runs statements.
+    /// Runs statements that take no parameters.
     void execute(const std::string& sql);
+    /// Runs one statement with its parameters bound.
+    void execute(const SqlStatement& statement);
     /// Runs one statement, with a value bound to each "?", and gives its rows.
     std::vector<SqlRow> nrows(const std::string& sql, const std::vector<SqlValue>& parameters = {});
+    std::vector<SqlRow> nrows(const SqlStatement& statement) { return nrows(statement.text, statement.parameters); }
     /// How many rows satisfy the condition.
     std::int64_t getNumberOfRow(const SqlCondition& condition = {});
 

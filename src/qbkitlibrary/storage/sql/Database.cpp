@@ -99,10 +99,25 @@ void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
     sqlite3_busy_timeout(handle_.get(), static_cast<int>(timeout.count()));
 }
 
+namespace {
+
+[[noreturn]] void execFailed(int code) {
+    throw DatabaseError(code, fmt::format("exec failed: {} - {}", code, resultCodeMessage(code)));
+}
+
+}  // namespace
+
 void Database::execute(const std::string& sql) {
     const int code = trueResultCode(handle_.get(), sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
-    if (code != SQLITE_OK)
-        throw DatabaseError(code, fmt::format("exec failed: {} - {}", code, resultCodeMessage(code)));
+    if (code != SQLITE_OK) execFailed(code);
+}
+
+void Database::execute(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    try {
+        query(sql, parameters);
+    } catch (const DatabaseError& error) {
+        execFailed(error.code());
+    }
 }
 
 std::vector<SqlRow> Database::query(const std::string& sql, const std::vector<SqlValue>& parameters) {

@@ -39,6 +39,8 @@ public:
     void setBusyTimeout(std::chrono::milliseconds timeout);
     /// Runs one or more statements that take no parameters.
     void execute(const std::string& sql);
+    /// Runs one statement with a value bound to each "?"; fails as `execute` does.
+    void execute(const std::string& sql, const std::vector<SqlValue>& parameters);
     /// Runs one statement with a value bound to each "?" and returns its rows.
     std::vector<SqlRow> query(const std::string& sql, const std::vector<SqlValue>& parameters = {});
     /// The row id of the latest insert.

@@ -94,6 +94,8 @@ TEST_F(ParticleLife, FieldsActByTheirMode) {
 
 TEST_F(ParticleLife, CountsAsInsideOneFieldAtATime) {
     std::vector<std::string> heard;
+    // A field that nobody listens to takes no part in the counting, even when it comes first.
+    particles().CreateFXField("silent", {.x = 160, .y = 240, .strength = 0, .radius = 10});
     for (const auto& [name, radius] : {std::pair("small", 5), std::pair("large", 10)}) {
         particles().CreateFXField(name, {.x = 160, .y = 240, .strength = 0, .radius = 1.0 * radius});
         particles().AddFXListener(name, {*this, [&](const FXFieldEvent& event) {

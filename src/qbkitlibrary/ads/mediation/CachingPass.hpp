@@ -10,8 +10,9 @@ struct CachingPass {
     /// Which of a pass's outcomes are reported.
     enum class Reports { first, every };
 
-    Millis timeToTryNext = 5s;
-    Millis prepareTimeLimit = 15s;  ///< A network that is silent for so long has failed.
+    /// After this a network that has not answered is joined by the next.
+    Millis timeToTryNext{};
+    Millis prepareTimeLimit{};  ///< A network that is silent for so long has failed.
     /// When it is set, an ad that is bound to another screen is no answer.
     std::optional<std::string> screenTag;
     Reports reports = Reports::first;

@@ -17,7 +17,7 @@ QBIncentivizedInterstitial::QBIncentivizedInterstitial()
     : Mediation({.type = AdType::incentivizedInterstitial,
                  .possibleNetworks = {"dummyIncentivizedInterstitial", "vungle", "applovin", "chartboost", "adcolony",
                                       "supersonic"},
-                 .debugNetwork = "dummyIncentivizedInterstitial"}) {}
+                 .debugNetwork = kDebugNetwork}) {}
 
 AdCallbacks QBIncentivizedInterstitial::networkCallbacks() {
     return {.invalidateIncentivizedInterstitial = [this](const AdRef& ad) {
@@ -39,8 +39,8 @@ void QBIncentivizedInterstitial::fillCache() {
         if (success) notifications().notify(kQBAdsIncentivizedInterstitialLoaded);
     };
     isLoading_ = startCachingPass(*this, cache_->ordering,
-                                  {.timeToTryNext = 30s,
-                                   .prepareTimeLimit = 240s,
+                                  {.timeToTryNext = kTimeToTryNext,
+                                   .prepareTimeLimit = kPrepareTimeLimit,
                                    .reports = CachingPass::Reports::every,
                                    .prepare = &AdNetwork::prepareIncentivizedInterstitial,
                                    .onPrepared = [this](const AdRef& ad) { cache_->add(ad); },

@@ -8,6 +8,12 @@ namespace qb {
 /// Keeps rewarded videos ready, in one cache for all screens, and tells whether the player watched one to its end.
 class QBIncentivizedInterstitial : public Mediation {
 public:
+    static constexpr const char* kDebugNetwork = "dummyIncentivizedInterstitial";
+    /// Videos are large: the next network joins a silent one only after the first time, and each is given up after
+    /// the second.
+    static constexpr Millis kTimeToTryNext = 30s;
+    static constexpr Millis kPrepareTimeLimit = 240s;
+
     QBIncentivizedInterstitial();
 
     /// The ads list's section for this type has no keys yet.

@@ -28,7 +28,7 @@ QBInterstitial::QBInterstitial()
                  .possibleNetworks = {"dummyInterstitial", "chartboost", "playhaven", "mopub", "vungle", "mmedia",
                                       "smaato", "applovin", "inmobi", "adx-1", "adx-2", "mobilecore", "startapp",
                                       "leadbolt", "vmax", "adcolony", "supersonic"},
-                 .debugNetwork = "dummyInterstitial"}) {
+                 .debugNetwork = kDebugNetwork}) {
     runtime().addEventListener<SystemEvent>(*this, [this](const SystemEvent& event) { onSystemEvent(event); });
 }
 
@@ -194,6 +194,8 @@ void QBInterstitial::prepareNextScreen() {
     if (screen.probability <= 0) return finish(false);
 
     const CachingPass pass{
+        .timeToTryNext = kTimeToTryNext,
+        .prepareTimeLimit = kPrepareTimeLimit,
         .screenTag = tag,
         .prepare = [tag](AdNetwork& network, const AdAnswer& answer) { network.prepareInterstitial(tag, answer); },
         .onPrepared = [this](const AdRef& ad) { screens_.add(ad); },

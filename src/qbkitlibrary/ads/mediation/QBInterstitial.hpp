@@ -13,6 +13,11 @@ class QBInterstitial : public Mediation {
 public:
     /// Serves every tag that the ads list does not name.
     static constexpr const char* kDefaultScreen = "defaultScreen";
+    static constexpr const char* kDebugNetwork = "dummyInterstitial";
+    /// In a caching pass the next network joins a silent one after the first time, and each is given up after the
+    /// second.
+    static constexpr Millis kTimeToTryNext = 5s;
+    static constexpr Millis kPrepareTimeLimit = 15s;
 
     QBInterstitial();
 

@@ -37,7 +37,9 @@ void QBNativeAd::cacheScreen(const std::string& tag) {
     if (!screen || screen->isFilling) return;
     screen->isFilling = startCachingPass(
         *this, screen->ordering,
-        {.screenTag = tag,
+        {.timeToTryNext = kTimeToTryNext,
+         .prepareTimeLimit = kPrepareTimeLimit,
+         .screenTag = tag,
          .prepare = [tag](AdNetwork& network, const AdAnswer& answer) { network.prepareNative(tag, answer); },
          .onPrepared = [this](const AdRef& ad) { screens_.add(ad); },
          .onComplete = [screen](bool) { screen->isFilling = false; }});

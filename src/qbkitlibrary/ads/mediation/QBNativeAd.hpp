@@ -8,6 +8,11 @@ namespace qb {
 /// Keeps native ads ready for the screens that the ads list names; the screens fill their caches side by side.
 class QBNativeAd : public Mediation {
 public:
+    /// In a caching pass the next network joins a silent one after the first time, and each is given up after the
+    /// second.
+    static constexpr Millis kTimeToTryNext = 5s;
+    static constexpr Millis kPrepareTimeLimit = 15s;
+
     QBNativeAd();
 
     /// The ads list's section for this type has no keys yet.

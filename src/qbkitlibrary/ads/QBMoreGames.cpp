@@ -43,15 +43,17 @@ QBMoreGames::QBMoreGames() {
     require<QBAds>();
 }
 
-void QBMoreGames::open(const std::optional<std::string>& url) {
+Json QBMoreGames::open(const std::optional<std::string>& url) {
     analytics().sendEventHit("QB-General", "Opened More Games");
-    if (platform().winphone) {
-        dispatchWPEvent("WP8-WPMoreGames");
-        return;
-    }
+    if (platform().winphone) return dispatchWPEvent("WP8-WPMoreGames");
+
     notifications().notify(kMoreGamesOpenedNotification);
-    if (ads().hasMoreGamesNetwork()) return ads().showMoreGames();
-    openWebPage(url.value_or(configuredUrl_));
+    if (ads().hasMoreGamesNetwork()) {
+        ads().showMoreGames();
+    } else {
+        openWebPage(url.value_or(configuredUrl_));
+    }
+    return nullptr;
 }
 
 void QBMoreGames::openWebPage(std::string address) {

@@ -15,8 +15,9 @@ class QBMoreGames : public Owner {
 public:
     QBMoreGames();
 
-    /// Opens the page; `url` takes the place of the configured address.
-    void open(const std::optional<std::string>& url = {});
+    /// Opens the page; `url` takes the place of the configured address. On Windows Phone the native side opens its own,
+    /// and this gives its answer; elsewhere null.
+    Json open(const std::optional<std::string>& url = {});
 
 private:
     void openWebPage(std::string address);

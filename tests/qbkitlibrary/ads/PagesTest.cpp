@@ -18,7 +18,7 @@ protected:
     }
 
     FakeWebView& openPage() {
-        moreGames().open();
+        EXPECT_TRUE(moreGames().open().is_null());
         tick();
         return *fakeNative().webView();
     }
@@ -93,8 +93,11 @@ TEST_F(MoreGamesTest, ANetworkWithWeightShowsItsOwnPageAndOnlyAFailedShowIsTold)
 TEST_F(MoreGamesTest, OnWindowsPhoneThePageBelongsToTheNativeSide) {
     restartOn("WinPhone");
     int requests = 0;
-    listenToWPEvent(*this, "WP8-WPMoreGames", [&](const WPEvent&) { ++requests; });
-    moreGames().open();
+    listenToWPEvent(*this, "WP8-WPMoreGames", [&](const WPEvent& event) {
+        ++requests;
+        event.answer = "shown";
+    });
+    EXPECT_EQ(moreGames().open(), "shown");
     EXPECT_EQ(requests, 1);
     EXPECT_THAT(signals, IsEmpty());
 }

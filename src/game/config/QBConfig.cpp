@@ -67,8 +67,9 @@ QBTagsManagerConfig tagsManagerConfig() {
 }  // namespace
 
 void provideConfiguration() {
-    provide<ConfigQB>(
-        ConfigQB{.appstoreID = hostSetting("app.appstoreID"), .androidBundle = hostSetting("app.androidBundle")});
+    provide<ConfigQB>(ConfigQB{.appstoreID = hostSetting("app.appstoreID"),
+                               .androidBundle = hostSetting("app.androidBundle"),
+                               .nookAppEAN = hostSetting("stores.nookAppEAN")});
     provide<QBStore>(QBStore{.google = true});
     provide<QBRequireConfig>(QBRequireConfig{{{"widget", "qbkitlibrary.widgetLibrary.widget"}}});
 

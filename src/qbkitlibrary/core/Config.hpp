@@ -18,6 +18,8 @@ struct ConfigQB {
     std::string appstoreID;
     /// Its package name in the Google store.
     std::string androidBundle;
+    /// Its product number in the Nook store; empty where the game is not sold there.
+    std::string nookAppEAN;
     /// Keeps Android's system bars hidden, in builds for the Google store.
     bool forceImmersive = false;
 };

@@ -15,6 +15,8 @@
 namespace qb {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -259,6 +261,8 @@ TEST_F(PromptTest, TheRateDialogueOpensOnlyWhereARatingCanBeGiven) {
 
 TEST_F(PromptTest, AnOutdatedBuildShowsANoticeThatStaysInFrontAndMayRefuseToClose) {
     *remoteValues = {{"MinimumVersionCode", 99}, {"VersionBlockerPopupDoesntClose", true}};
+    configQB().androidBundle = "com.maker.mellotop";
+    configQB().nookAppEAN = "456";
     QBLibrary::start();
     advance(500ms);
     EXPECT_FALSE(findText("Later"));
@@ -269,6 +273,8 @@ TEST_F(PromptTest, AnOutdatedBuildShowsANoticeThatStaysInFrontAndMayRefuseToClos
     pressKey("back");
     awaitExit();
     tapText("Update");
+    EXPECT_THAT(fakeNative().storePages, Each(AllOf(Field(&StorePage::nookAppEan, "456"),
+                                                    Field(&StorePage::androidPackage, "com.maker.mellotop"))));
     EXPECT_THAT(fakeNative().storePages, SizeIs(2));
     EXPECT_EQ(reachedGame, 0);
 }

@@ -47,12 +47,16 @@ TEST_F(StoreTest, EachStoreIsReachedItsOwnWay) {
 }
 
 TEST_F(StoreTest, OnlyADebugBuildRatesWithoutTheStoresPopup) {
+    configQB().appstoreID = "123";
+    configQB().nookAppEAN = "456";
     fakeNative().popups.clear();
     EXPECT_FALSE(QBRate::rate());
     EXPECT_THAT(fakeNative().storePages, IsEmpty());
     configQB().debug = true;
     EXPECT_TRUE(QBRate::rate());
-    EXPECT_THAT(fakeNative().storePages, ElementsAre(Field(&StorePage::androidPackage, "mellotop")));
+    EXPECT_THAT(fakeNative().storePages,
+                ElementsAre(AllOf(Field(&StorePage::appleId, "123"), Field(&StorePage::nookAppEan, "456"),
+                                  Field(&StorePage::androidPackage, "mellotop"))));
 }
 
 using WebPageTest = EngagementTest;

@@ -22,7 +22,7 @@ void redirect(const StoreRedirectParams& params) {
 }
 
 StoreRedirectParams ownPage(std::string bundleID) {
-    return {configQB().appstoreID, hostSetting("stores.nookAppEAN"), std::move(bundleID)};
+    return {configQB().appstoreID, configQB().nookAppEAN, std::move(bundleID)};
 }
 
 }  // namespace qb::QBStoreRedirector

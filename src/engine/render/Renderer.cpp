@@ -37,7 +37,8 @@ bool Renderer::drawFrame() {
     next_.items.clear();
     if (hasChanged) {
         const PixelSize size = PixelSize::nearest(viewport().pixels);
-        backend().drawToWindow(shown_, size, inWholePixels(viewport().picture()), drawMode_);
+        // A frame without some picture that was still coming is drawn again until it has them all.
+        if (!backend().drawToWindow(shown_, size, inWholePixels(viewport().picture()), drawMode_)) isStale_ = true;
     }
     return hasChanged;
 }

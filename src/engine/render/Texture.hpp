@@ -30,8 +30,9 @@ public:
         Point origin;
     };
 
-    /// A texture whose pixels come from `source`.
-    Texture(PixelSize size, Source source) : size_(size), source_(std::move(source)) {}
+    /// A texture whose pixels come from `source`, which is slow to give them while `isReady`, if given, says no.
+    Texture(PixelSize size, Source source, std::function<bool()> isReady = {})
+        : size_(size), source_(std::move(source)), isReady_(std::move(isReady)) {}
     /// A transparent texture to paint on.
     Texture(PixelSize size, Precision precision) : size_(size), precision_(precision) {}
 
@@ -42,6 +43,9 @@ public:
 
     /// How many coats wait for somebody to look.
     std::size_t wetCoats() const { return coats_.size(); }
+
+    /// Whether its pixels are still being made elsewhere, as a picture that is being decoded on another thread.
+    bool isComing() const { return source_ && isReady_ && !isReady_(); }
 
     /// Paints over what the texture shows.
     void paint(Coat coat) {
@@ -63,6 +67,7 @@ private:
     PixelSize size_;
     Precision precision_ = Precision::normal;
     Source source_;
+    std::function<bool()> isReady_;
     std::vector<Coat> coats_;
     bool needsClearing_ = true;
     unsigned revision_ = 0;

@@ -58,11 +58,15 @@ std::shared_ptr<Texture> Textures::open(const std::filesystem::path& path, Direc
         const auto policy = decodesAhead ? std::launch::async : std::launch::deferred;
         const auto decoding =
             std::make_shared<std::future<std::optional<Bitmap>>>(std::async(policy, readBitmap, path));
-        return create(*size, [decoding, path] {
-            auto bitmap = decoding->get();
-            if (!bitmap) print("WARNING : Textures : load - the picture {} is damaged", path.filename().string());
-            return std::move(bitmap).value_or(Bitmap({1, 1}));
-        });
+        auto isReady = [decoding] { return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        return create(
+            *size,
+            [decoding, path] {
+                auto bitmap = decoding->get();
+                if (!bitmap) print("WARNING : Textures : load - the picture {} is damaged", path.filename().string());
+                return std::move(bitmap).value_or(Bitmap({1, 1}));
+            },
+            decodesAhead ? std::function<bool()>(std::move(isReady)) : nullptr);
     }
     auto bitmap = readBitmap(path);
     if (!bitmap) return nullptr;
@@ -70,8 +74,8 @@ std::shared_ptr<Texture> Textures::open(const std::filesystem::path& path, Direc
     return create(size, [bitmap = std::move(*bitmap)]() mutable { return std::move(bitmap); });
 }
 
-std::shared_ptr<Texture> Textures::create(PixelSize size, Texture::Source source) {
-    return enrol(std::make_shared<Texture>(size, std::move(source)));
+std::shared_ptr<Texture> Textures::create(PixelSize size, Texture::Source source, std::function<bool()> isReady) {
+    return enrol(std::make_shared<Texture>(size, std::move(source), std::move(isReady)));
 }
 
 std::shared_ptr<Texture> Textures::createBlank(PixelSize size, Texture::Precision precision) {

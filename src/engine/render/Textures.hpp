@@ -28,8 +28,8 @@ public:
     /// Loads a picture. Files outside the resources may change, so each call reads them afresh.
     Picture load(std::string_view name, Directory directory = Directory::resources);
 
-    /// A texture whose pixels `source` will give.
-    std::shared_ptr<Texture> create(PixelSize size, Texture::Source source);
+    /// A texture whose pixels `source` will give; see `Texture` for `isReady`.
+    std::shared_ptr<Texture> create(PixelSize size, Texture::Source source, std::function<bool()> isReady = {});
     /// A transparent texture to paint on.
     std::shared_ptr<Texture> createBlank(PixelSize size, Texture::Precision precision = Texture::Precision::normal);
 
@@ -38,7 +38,8 @@ public:
     /// The first picture of the resources that could not be loaded, if any: the installation is incomplete.
     const std::optional<std::string>& missingResource() const { return missingResource_; }
 
-    /// Starts decoding a picture on another thread as soon as it is loaded. For runs in which everything gets drawn.
+    /// Starts decoding a picture on another thread as soon as it is loaded, and has the window drawn without it until
+    /// it is ready. For runs in which everything gets drawn.
     bool decodesAhead = false;
 
 private:

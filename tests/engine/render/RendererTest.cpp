@@ -4,12 +4,19 @@
 #include "engine/display/Text.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/Textures.hpp"
 #include "engine/render/gl/GlWindow.hpp"
 
 namespace engine {
 namespace {
 
 using RendererTest = RenderTest;
+
+Bitmap filledWith(Pixel pixel) {
+    Bitmap bitmap({10, 10});
+    std::ranges::fill(bitmap.pixels, pixel);
+    return bitmap;
+}
 
 TEST_F(RendererTest, ImagesOfOneSheetAreOneDrawCallWhateverTheirGroupsAndTints) {
     const auto sheet = stripes();
@@ -44,6 +51,37 @@ TEST_F(RendererTest, AFrameIsDrawnOnlyIfItLooksDifferent) {
         hidden->x += 1;
         EXPECT_FALSE(renderer.drawFrame());
     }
+}
+
+TEST_F(RendererTest, TheWindowIsDrawnWithoutAPictureThatIsStillComingUntilItHasCome) {
+    auto& renderer = require<Renderer>();
+    bool isReady = false;
+    int decodings = 0;
+    const auto coming = require<Textures>().create(
+        {10, 10},
+        [&] {
+            ++decodings;
+            return filledWith({255, 0, 0, 255});
+        },
+        [&] { return isReady; });
+    make<Image>(Picture{coming, {10, 10}})->setPosition({5, 5});
+
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(renderer.drawFrame()) << "drawn again while it is missing";
+    EXPECT_EQ(decodings, 0);
+    EXPECT_THAT(colorAt({5, 5}), isColor(red)) << "a picture taken of the screen waits for it";
+    EXPECT_EQ(decodings, 1);
+
+    const auto later = require<Textures>().create(
+        {10, 10},
+        [] {
+            return filledWith({0, 0, 255, 255});
+        },
+        [&] { return isReady; });
+    make<Image>(Picture{later, {10, 10}})->setPosition({25, 5});
+    EXPECT_TRUE(renderer.drawFrame());
+    isReady = true;
+    EXPECT_TRUE(renderer.drawFrame());
+    EXPECT_FALSE(renderer.drawFrame()) << "still, once it has them all";
 }
 
 TEST_F(RendererTest, NeedsNoGraphicsUntilAPixelIsAskedFor) {

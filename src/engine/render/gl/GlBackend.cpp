@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlBackend.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,11 +49,12 @@ GlBackend::GlBackend() {
     }
 }
 
-void GlBackend::drawToWindow(const DrawList& list, PixelSize window, const Bounds& picture, DrawMode mode) {
-    prepare(list);
+bool GlBackend::drawToWindow(const DrawList& list, PixelSize window, const Bounds& picture, DrawMode mode) {
+    const bool isWhole = prepare(list, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clearTarget({0, 0, 0, 1});
     draw(list, {.size = window, .clip = picture, .isWindow = true}, mode);
+    return isWhole;
 }
 
 Bitmap GlBackend::drawToBitmap(const DrawList& list, PixelSize size, const Bounds& picture, Color background,
@@ -68,11 +70,20 @@ Bitmap GlBackend::drawToBitmap(const DrawList& list, PixelSize size, const Bound
     return bitmap;
 }
 
-void GlBackend::prepare(const DrawList& list) {
+bool GlBackend::prepare(const DrawList& list, bool waits) {
+    bool isWhole = true;
+    const auto bringUp = [&](Texture& texture) {
+        if (!waits && texture.isComing()) {
+            isWhole = false;
+        } else {
+            prepare(texture);
+        }
+    };
     for (const DrawBatch& batch : list.batches) {
-        if (batch.texture) prepare(*batch.texture);
-        for (const DrawMask& mask : batch.masks) prepare(*mask.texture);
+        if (batch.texture) bringUp(*batch.texture);
+        for (const DrawMask& mask : batch.masks) bringUp(*mask.texture);
     }
+    return isWhole;
 }
 
 void GlBackend::prepare(Texture& texture) {
@@ -107,6 +118,11 @@ void GlBackend::drawBatches(const DrawList& list, const Target& target, bool asL
                            target.origin + target.size.bounds().center());
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawBatch& batch = list.batches[i];
+        const auto isUp = [](const auto& texture) { return !texture || texture->uploaded_; };
+        if (!isUp(batch.texture) ||
+            !std::ranges::all_of(batch.masks, [&](const DrawMask& mask) { return isUp(mask.texture); })) {
+            continue;
+        }
         const auto scissor = clipTo(batch, target);
         if (!scissor) continue;
         select(batch, toClipSpace);

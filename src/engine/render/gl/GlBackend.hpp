@@ -17,8 +17,9 @@ class GlBackend {
 public:
     GlBackend();
 
-    /// Draws a list into the window's back buffer, clipped to `picture` and with black around it.
-    void drawToWindow(const DrawList& list, PixelSize window, const Bounds& picture, DrawMode mode);
+    /// Draws a list into the window's back buffer, clipped to `picture` and with black around it. What shows a picture
+    /// that is still coming is left out rather than waited for; says whether all was drawn.
+    bool drawToWindow(const DrawList& list, PixelSize window, const Bounds& picture, DrawMode mode);
     /// Draws a list over `background`, clipped to `picture`, and reads the pixels back.
     Bitmap drawToBitmap(const DrawList& list, PixelSize size, const Bounds& picture, Color background, DrawMode mode);
     /// Brings the card's copy of a texture up to date.
@@ -36,7 +37,8 @@ private:
         bool isWindow = false;  ///< A window's rows count from the bottom; we keep a texture's top row first.
     };
 
-    void prepare(const DrawList& list);
+    /// Brings the textures of a list up to date; unless it `waits`, leaves out those still coming and says so.
+    bool prepare(const DrawList& list, bool waits = true);
     void draw(const DrawList& list, const Target& target, DrawMode mode);
     void drawBatches(const DrawList& list, const Target& target, bool asLines);
     void select(const DrawBatch& batch, const Transform& toClipSpace);

@@ -72,16 +72,28 @@ std::vector<Ref<DisplayObject>> Group::hitsAt(Point inParent) {
     return hits;
 }
 
-Bounds Group::localBounds() const {
-    if (openUnchanging == 0) return boundsUnder({}).value_or(Bounds{});
+Bounds Group::localBounds() const { return measured().value_or(Bounds{}); }
+
+std::optional<Bounds> Group::measured() const {
+    if (openUnchanging == 0) return childrenUnder({});
     if (measuredIn_ != unchangingSpans) {
-        measured_ = boundsUnder({}).value_or(Bounds{});
+        measured_ = childrenUnder({});
         measuredIn_ = unchangingSpans;
     }
     return measured_;
 }
 
 std::optional<Bounds> Group::boundsUnder(const Transform& map) const {
+    // Under a map that neither turns nor shears, the box around the mapped children is the mapped box around them,
+    // which is measured once while the stage stands still.
+    if (openUnchanging > 0 && map.b == 0 && map.c == 0) {
+        const auto own = measured();
+        return own ? std::optional(map.apply(*own)) : std::nullopt;
+    }
+    return childrenUnder(map);
+}
+
+std::optional<Bounds> Group::childrenUnder(const Transform& map) const {
     std::optional<Bounds> all;
     forEachChild([&](const DisplayObject& child) {
         if (const auto own = child.boundsUnder(map * child.transform())) all = all ? all->united(*own) : *own;

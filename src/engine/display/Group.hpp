@@ -73,6 +73,10 @@ private:
     friend class DisplayObject;
 
     std::optional<Bounds> boundsUnder(const Transform& map) const override;
+    /// The box around the children under the map, measured afresh.
+    std::optional<Bounds> childrenUnder(const Transform& map) const;
+    /// The box around the children, measured once while an `Unchanging` lives; nothing if it holds nothing.
+    std::optional<Bounds> measured() const;
     void collectHits(Point local, std::vector<Ref<DisplayObject>>& hits) override;
     void collectFamily(std::vector<Ref<DisplayObject>>& family) override;
 
@@ -85,7 +89,7 @@ private:
     mutable std::vector<Ref<DisplayObject>> children_;
     mutable std::size_t gaps_ = 0;
     Point fixedAnchor_;
-    mutable Bounds measured_;
+    mutable std::optional<Bounds> measured_;
     mutable std::uint64_t measuredIn_ = 0;  // the span of `Unchanging` in which `measured_` holds, or 0
 };
 

@@ -83,5 +83,27 @@ TEST_F(GroupTest, AnAnchorOnTheChildrenFollowsThemButAReferencePointStaysPut) {
     EXPECT_THAT(fixed->contentBounds(), isAbout({0, 0, 200, 40}));
 }
 
+TEST_F(GroupTest, WhileTheStageStandsStillEachGroupIsMeasuredOnceAndAlike) {
+    const auto outer = newGroup();
+    const auto middle = outer->emplace<Group>();
+    const auto inner = middle->emplace<Group>();
+    inner->emplace<TouchArea>(Bounds{0, 0, 30, 10});
+    inner->emplace<TouchArea>(Bounds{40, 30, 50, 40});
+    middle->emplace<TouchArea>(Bounds{-40, 5, -20, 25});
+    for (const auto& group : {outer, middle, inner}) group->anchorChildren = true;
+    outer->setPosition({100, 50});
+    // Flipped and stretched maps keep the box of a box; a turn makes it grow, and is measured child by child.
+    middle->xScale = -2;
+    middle->yScale = 3;
+    inner->rotation = 30;
+    inner->x = 15;
+
+    const std::vector<Bounds> fresh{outer->contentBounds(), middle->contentBounds(), inner->contentBounds()};
+    const Group::Unchanging still;
+    EXPECT_THAT(outer->contentBounds(), isAbout(fresh[0]));
+    EXPECT_THAT(middle->contentBounds(), isAbout(fresh[1]));
+    EXPECT_THAT(inner->contentBounds(), isAbout(fresh[2]));
+}
+
 }  // namespace
 }  // namespace engine

@@ -135,7 +135,7 @@ void runWindowLoop(GlWindow& window, bool untilFirstPicture) {
         for (int due = pacer.takeDue(Clock::now()); due > 0; --due) runtime().tick();
         if (require<Renderer>().drawFrame()) {
             window.present();
-            if (untilFirstPicture) return;
+            if (untilFirstPicture && !require<Renderer>().lacksPictures()) return;
         }
         std::this_thread::sleep_until(pacer.next());
     }

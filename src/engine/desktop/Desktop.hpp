@@ -17,7 +17,8 @@ struct DesktopOptions {
     bool fullscreen = false;
     bool simulator = false;
     std::optional<std::filesystem::path> dataDir;
-    bool quitsAfterFirstPicture = false;  ///< Says "first picture" on the standard output once one is shown, and ends.
+    bool quitsAfterFirstPicture =
+        false;  ///< Says "first picture" on the standard output once a whole one is shown, and ends.
 };
 
 /// Reads a window size such as "640x960"; nothing unless each side is from 100 to 8192.
@@ -26,8 +27,8 @@ std::optional<PixelSize> parseWindowSize(std::string_view text);
 class GlWindow;
 
 /// Runs the current runtime in `window`, sixty ticks a second, until the window is closed or the application asks to
-/// end, or after the first picture if so asked. A frame is drawn only if it differs from the last one shown, and while
-/// the runtime is suspended the loop sleeps until the window has news.
+/// end, or if so asked after the first frame that shows all its pictures. A frame is drawn only if it differs from the
+/// last one shown, and while the runtime is suspended the loop sleeps until the window has news.
 void runWindowLoop(GlWindow& window, bool untilFirstPicture = false);
 
 /// Has the allocator take each large block, such as a decoded picture, from the system and give it back when it is

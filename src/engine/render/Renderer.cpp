@@ -38,7 +38,8 @@ bool Renderer::drawFrame() {
     if (hasChanged) {
         const PixelSize size = PixelSize::nearest(viewport().pixels);
         // A frame without some picture that was still coming is drawn again until it has them all.
-        if (!backend().drawToWindow(shown_, size, inWholePixels(viewport().picture()), drawMode_)) isStale_ = true;
+        lacksPictures_ = !backend().drawToWindow(shown_, size, inWholePixels(viewport().picture()), drawMode_);
+        isStale_ = lacksPictures_;
     }
     return hasChanged;
 }

@@ -22,6 +22,8 @@ public:
     bool drawFrame();
     /// Makes the next frame be drawn in any case, for the window has lost its picture.
     void invalidate() { isStale_ = true; }
+    /// Whether the frame drawn last left out a picture that was still coming.
+    bool lacksPictures() const { return lacksPictures_; }
 
     /// What the screen shows now, bars included.
     Bitmap captureScreen();
@@ -43,6 +45,7 @@ private:
     DrawList next_;  // Kept for its capacity.
     DrawMode drawMode_ = DrawMode::normal;
     bool isStale_ = true;
+    bool lacksPictures_ = false;
 };
 
 }  // namespace engine

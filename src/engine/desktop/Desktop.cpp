@@ -84,40 +84,37 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
     const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
     const FolderLock lock(folders.documents);
     // The game starts while the graphics driver does, so that its first pictures are decoded by the time it is ready.
+    // The runtime's textures live in the window's context, so the runtime is declared after it, to end first.
+    std::optional<GlWindow> window;
     std::unique_ptr<Runtime> application;
     PixelSize planned;
-    GlWindow window({.title = options.title,
-                     .icon = resources / "Icon.png",
-                     .size = options.size,
-                     .fullscreen = options.fullscreen},
-                    [&](PixelSize plannedPixels) {
-                        planned = plannedPixels;
-                        application =
-                            std::make_unique<Runtime>(RuntimeOptions{.resourcesFolder = resources,
-                                                                     .documentsFolder = folders.documents,
-                                                                     .temporaryFolder = folders.temporary,
-                                                                     .screenPixels = plannedPixels.bounds().size(),
-                                                                     .device = thisDesktop(options.simulator),
-                                                                     .seed = std::random_device{}()});
-                        provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
-                        require<Textures>().decodesAhead = true;
-                        startWithDesktopServices(start);
-                        application->start();
-                    });
-    // The runtime's textures live in the window's context.
-    const struct EndsFirst {
-        std::unique_ptr<Runtime>& application;
-        ~EndsFirst() { application.reset(); }
-    } endsFirst{application};
+    window.emplace(GlWindow::Options{.title = options.title,
+                                     .icon = resources / "Icon.png",
+                                     .size = options.size,
+                                     .fullscreen = options.fullscreen},
+                   [&](PixelSize plannedPixels) {
+                       planned = plannedPixels;
+                       application =
+                           std::make_unique<Runtime>(RuntimeOptions{.resourcesFolder = resources,
+                                                                    .documentsFolder = folders.documents,
+                                                                    .temporaryFolder = folders.temporary,
+                                                                    .screenPixels = plannedPixels.bounds().size(),
+                                                                    .device = thisDesktop(options.simulator),
+                                                                    .seed = std::random_device{}()});
+                       provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
+                       require<Textures>().decodesAhead = true;
+                       startWithDesktopServices(start);
+                       application->start();
+                   });
     // A display may give the window another size than was planned.
-    if (window.pixelSize() != planned) application->resize(window.pixelSize().bounds().size());
-    runWindowLoop(window, options.quitsAfterFirstPicture);
+    if (window->pixelSize() != planned) application->resize(window->pixelSize().bounds().size());
+    runWindowLoop(*window, options.quitsAfterFirstPicture);
     if (options.quitsAfterFirstPicture) {
         std::fputs("first picture\n", stdout);
         std::fflush(stdout);
     }
     // What the application said as it ended, such as that something could not be saved, is read before the window goes.
-    if (const auto farewell = exitSayingFarewell(std::move(application))) runWindowLoop(window);
+    if (const auto farewell = exitSayingFarewell(std::move(application))) runWindowLoop(*window);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/display/Group.hpp"
 
-#include <ranges>
-
 #include "engine/base/Error.hpp"
 #include "engine/render/DrawContext.hpp"
 
@@ -103,8 +101,8 @@ std::optional<Bounds> Group::childrenUnder(const Transform& map) const {
 
 void Group::collectHits(Point local, std::vector<Ref<DisplayObject>>& hits) {
     const std::size_t before = hits.size();
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (*child) (*child)->hitTest(local, hits);
+    for (std::size_t slot = children_.size(); slot-- > 0;) {
+        if (const auto& child = children_[slot]) child->hitTest(local, hits);
     }
     if (hits.size() > before) hits.push_back(shared_from_this());
 }

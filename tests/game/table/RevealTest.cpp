@@ -17,7 +17,7 @@ protected:
     Step14& serve(Ingredient topping) {
         waffle->changeCover(topping);
         promptLayer = newGroup();
-        Step14& step = play<Step14>(
+        auto& step = play<Step14>(
             waffle, [this] { ++buttonCalls; }, complete, promptLayer);
         promptLayer->toFront();
         return step;

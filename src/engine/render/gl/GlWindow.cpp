@@ -44,10 +44,13 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
             SDL_DisplayMode desktop;
             const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
             opening = true;
-            const struct Opened {
-                ~Opened() { opening = false; }
-            } opened;
-            whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
+            try {
+                whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
+            } catch (...) {
+                opening = false;
+                throw;
+            }
+            opening = false;
         }
         const QuietStandardError quiet;
         makeWindow(options, size);

@@ -46,7 +46,16 @@ Bounds DisplayObject::contentBounds() const {
 }
 
 Transform DisplayObject::transform() const {
-    return Transform::placing({x, y}, {xScale * stretch_.x, yScale * stretch_.y}, rotation, anchorPoint());
+    // While the stage stands still, as a frame is drawn, each object is placed once.
+    const std::uint64_t span = Group::Unchanging::span();
+    if (span != 0 && placedIn_ == span) return placed_;
+    const Transform placed =
+        Transform::placing({x, y}, {xScale * stretch_.x, yScale * stretch_.y}, rotation, anchorPoint());
+    if (span != 0) {
+        placed_ = placed;
+        placedIn_ = span;
+    }
+    return placed;
 }
 
 Transform DisplayObject::contentTransform() const {

@@ -121,6 +121,8 @@ private:
     Group* parent_ = nullptr;
     std::size_t slot_ = 0;  // Its place among the parent's children.
     Point stretch_{1, 1};
+    mutable Transform placed_;
+    mutable std::uint64_t placedIn_ = 0;  // the span of `Group::Unchanging` in which `placed_` holds, or 0
     bool isRemoved_ = false;
     Census::Ticket ticket_;
 };

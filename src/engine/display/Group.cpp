@@ -17,6 +17,8 @@ Group::Unchanging::Unchanging() {
 
 Group::Unchanging::~Unchanging() { --openUnchanging; }
 
+std::uint64_t Group::Unchanging::span() { return openUnchanging > 0 ? unchangingSpans : 0; }
+
 Group::~Group() {
     forEachChild([](DisplayObject& child) { child.parent_ = nullptr; });
 }
@@ -73,10 +75,11 @@ std::vector<Ref<DisplayObject>> Group::hitsAt(Point inParent) {
 Bounds Group::localBounds() const { return measured().value_or(Bounds{}); }
 
 std::optional<Bounds> Group::measured() const {
-    if (openUnchanging == 0) return childrenUnder({});
-    if (measuredIn_ != unchangingSpans) {
+    const std::uint64_t span = Unchanging::span();
+    if (span == 0) return childrenUnder({});
+    if (measuredIn_ != span) {
         measured_ = childrenUnder({});
-        measuredIn_ = unchangingSpans;
+        measuredIn_ = span;
     }
     return measured_;
 }
@@ -84,7 +87,7 @@ std::optional<Bounds> Group::measured() const {
 std::optional<Bounds> Group::boundsUnder(const Transform& map) const {
     // Under a map that neither turns nor shears, the box around the mapped children is the mapped box around them,
     // which is measured once while the stage stands still.
-    if (openUnchanging > 0 && map.b == 0 && map.c == 0) {
+    if (Unchanging::span() != 0 && map.b == 0 && map.c == 0) {
         const auto own = measured();
         return own ? std::optional(map.apply(*own)) : std::nullopt;
     }

@@ -58,6 +58,9 @@ public:
         ~Unchanging();
         Unchanging(const Unchanging&) = delete;
         Unchanging& operator=(const Unchanging&) = delete;
+
+        /// A number for the span of time in which one or more live, new for each such span; 0 while none does.
+        static std::uint64_t span();
     };
 
     Bounds localBounds() const override;

@@ -51,9 +51,10 @@ TEST_F(ModuleLoaderTest, FollowsRedirectionsThenTriesTheOldFolderTheExactPathAnd
         restart();
         provide<QBRequireConfig>().redirections = {{"Foo", "Bar-r2"}, {"widget", "qbkitlibrary.widgetLibrary.widget"}};
         EXPECT_EQ(load(request), "nothing");
-        for (auto path = tries.rbegin(); path != tries.rend(); ++path) {
-            define(*path);
-            EXPECT_EQ(load(request), *path);
+        // The least preferred first, so that each definition takes over from the one before.
+        for (std::size_t i = tries.size(); i-- > 0;) {
+            define(tries[i]);
+            EXPECT_EQ(load(request), tries[i]);
         }
     }
     EXPECT_THAT(errorHits, IsEmpty());

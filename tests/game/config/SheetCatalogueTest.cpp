@@ -37,161 +37,171 @@ struct SheetContract {
     Names frames;
 };
 
+/// A sheet for each word, holding the one frame named after it.
+std::vector<SheetContract> sheetEach(std::string_view module, std::string_view frame, const Names& words) {
+    std::vector<SheetContract> sheets;
+    for (const std::string& word : words) {
+        sheets.push_back({fmt::format(fmt::runtime(module), word), {fmt::format(fmt::runtime(frame), word)}});
+    }
+    return sheets;
+}
+
 const std::vector<SheetContract>& catalogue() {
-    static const std::vector<SheetContract> sheets = {
-        {"assets.ScreenGame.Mixing-sheet",
-         Names{"bowlbottom", "bowltop", "mix1", "mix2", "mix3", "mix4", "mixture_base2", "particle_star",
-               "tutorialhand_normal", "tutorialhand_touch", "utensil_whisker", "utensil_whiskertutorial"} +
-             each("ingredient_{}", {"bakingpowder", "butter", "butterparticle", "cream", "creamparticle",
-                                    "eggcrackleft", "eggcrackright", "eggnormal", "flour", "milk", "milkparticle",
-                                    "salt", "saltparticle", "sugar", "sugarparticle"}) +
-             each("mix0_{}", {"butter", "cream", "egg", "milk", "salt", "sugar"})},
-        {"assets.ScreenGame.Ingredients-sheet",
-         Names{"header_bg"} +
-             each("mixingredient_{}",
-                  {"almond",    "apple",        "banana",    "blueberry", "butter",    "caramel",   "carrot",
-                   "cherry",    "chocolate",    "cinnamon",  "coconut",   "corn",      "grape",     "hazelnut",
-                   "honey",     "kiwi",         "lavender",  "lemon",     "lime",      "macadamia", "mulberry",
-                   "orange",    "passionfruit", "pear",      "pecannut",  "pineapple", "pistachio", "pumpkin",
-                   "raspberry", "strawberry",   "tangerine", "vanilla",   "walnut",    "yogurt"})},
-        {"assets.ScreenGame.Mixer-sheet",
-         {"machine_cable", "machine_plug", "machine_wallsocketbottom", "machine_wallsockettop", "standmixer_bowl"}},
-        {"assets.ScreenGame.DoughRaw-sheet", Names{"machine_turnon", "mold_dough"} + each("mold_{}dough", shapes)},
+    static const std::vector<SheetContract> sheets = [] {
+        std::vector<SheetContract> all = {
+            {"assets.ScreenGame.Mixing-sheet",
+             Names{"bowlbottom", "bowltop", "mix1", "mix2", "mix3", "mix4", "mixture_base2", "particle_star",
+                   "tutorialhand_normal", "tutorialhand_touch", "utensil_whisker", "utensil_whiskertutorial"} +
+                 each("ingredient_{}", {"bakingpowder", "butter", "butterparticle", "cream", "creamparticle",
+                                        "eggcrackleft", "eggcrackright", "eggnormal", "flour", "milk", "milkparticle",
+                                        "salt", "saltparticle", "sugar", "sugarparticle"}) +
+                 each("mix0_{}", {"butter", "cream", "egg", "milk", "salt", "sugar"})},
+            {"assets.ScreenGame.Ingredients-sheet",
+             Names{"header_bg"} +
+                 each("mixingredient_{}",
+                      {"almond",    "apple",        "banana",    "blueberry", "butter",    "caramel",   "carrot",
+                       "cherry",    "chocolate",    "cinnamon",  "coconut",   "corn",      "grape",     "hazelnut",
+                       "honey",     "kiwi",         "lavender",  "lemon",     "lime",      "macadamia", "mulberry",
+                       "orange",    "passionfruit", "pear",      "pecannut",  "pineapple", "pistachio", "pumpkin",
+                       "raspberry", "strawberry",   "tangerine", "vanilla",   "walnut",    "yogurt"})},
+            {"assets.ScreenGame.Mixer-sheet",
+             {"machine_cable", "machine_plug", "machine_wallsocketbottom", "machine_wallsockettop", "standmixer_bowl"}},
+            {"assets.ScreenGame.DoughRaw-sheet", Names{"machine_turnon", "mold_dough"} + each("mold_{}dough", shapes)},
 
-        {"assets.ScreenGame.MoldSelect-sheet",
-         buttonFrames(each("bt_{}mold", shapes)) +
-             Names{"icon_mold0", "icon_pattern1", "icon_pattern2", "icon_pattern3", "icon_pattern4", "icon_pattern5"}},
-        {"assets.ScreenGame.MoldsSquare-sheet", Names{"mold_bottom1", "mold_button1", "mold_button2", "mold_button3",
-                                                      "mold_cover3", "mold_flower", "mold_square", "mold_star"} +
-                                                    each("mold_{}_cover1", {"kFlower", "kSquare", "kStar"}) +
-                                                    each("mold_{}_cover2", {"kFlower", "kSquare", "kStar"})},
-        {"assets.ScreenGame.MoldsRound-sheet", Names{"mold_bottom2", "mold_button1", "mold_button2", "mold_button3",
-                                                     "mold_cover3", "mold_heart", "mold_hexagon", "mold_round"} +
-                                                   each("mold_{}_cover1", {"kHeart", "kHexagon", "kRound"}) +
-                                                   each("mold_{}_cover2", {"kHeart", "kHexagon", "kRound"})},
-        {"assets.ScreenGame.MoldsRectangle-sheet",
-         {"mold_bottom3", "mold_button1", "mold_button2", "mold_button3", "mold_cover3", "mold_kRectangle_cover1",
-          "mold_kRectangle_cover2", "mold_rectangle"}},
-        {"assets.ScreenGame.DoughBaked-sheet", each("waffle_{}", shapes)},
-        {"assets.ScreenGame.Molds-sheet",
-         Names{"dough_liquid", "mold_bottom1", "mold_bottom2", "mold_bottom3"} + each("mold_{}", shapes) +
-             each("mold_{}_cover", {"kFlower", "kHeart", "kHexagon", "kRectangle", "kRound", "kSquare", "kStar"})},
+            {"assets.ScreenGame.MoldSelect-sheet",
+             buttonFrames(each("bt_{}mold", shapes)) + Names{"icon_mold0", "icon_pattern1", "icon_pattern2",
+                                                             "icon_pattern3", "icon_pattern4", "icon_pattern5"}},
+            {"assets.ScreenGame.MoldsSquare-sheet",
+             Names{"mold_bottom1", "mold_button1", "mold_button2", "mold_button3", "mold_cover3", "mold_flower",
+                   "mold_square", "mold_star"} +
+                 each("mold_{}_cover1", {"kFlower", "kSquare", "kStar"}) +
+                 each("mold_{}_cover2", {"kFlower", "kSquare", "kStar"})},
+            {"assets.ScreenGame.MoldsRound-sheet", Names{"mold_bottom2", "mold_button1", "mold_button2", "mold_button3",
+                                                         "mold_cover3", "mold_heart", "mold_hexagon", "mold_round"} +
+                                                       each("mold_{}_cover1", {"kHeart", "kHexagon", "kRound"}) +
+                                                       each("mold_{}_cover2", {"kHeart", "kHexagon", "kRound"})},
+            {"assets.ScreenGame.MoldsRectangle-sheet",
+             {"mold_bottom3", "mold_button1", "mold_button2", "mold_button3", "mold_cover3", "mold_kRectangle_cover1",
+              "mold_kRectangle_cover2", "mold_rectangle"}},
+            {"assets.ScreenGame.DoughBaked-sheet", each("waffle_{}", shapes)},
+            {"assets.ScreenGame.Molds-sheet",
+             Names{"dough_liquid", "mold_bottom1", "mold_bottom2", "mold_bottom3"} + each("mold_{}", shapes) +
+                 each("mold_{}_cover", {"kFlower", "kHeart", "kHexagon", "kRectangle", "kRound", "kSquare", "kStar"})},
 
-        {"assets.ScreenGame.ChooseBase-sheet",
-         buttonFrames(each("bt_base{}", {"default", "gold", "green", "pink", "red"}) +
-                      each("bt_layer{}", {"one", "two", "three"}) + Names{"tab_base", "tab_layers"})},
-        {"assets.Bases.default-sheet", {"base_default"}},
-        {"assets.Bases.gold-sheet", {"base_gold"}},
-        {"assets.Bases.green-sheet", {"base_green"}},
-        {"assets.Bases.pink-sheet", {"base_pink"}},
-        {"assets.Bases.red-sheet", {"base_red"}},
-        {"assets.ScreenGame.Covers-sheet",
-         each("cobertura1_{}", shapes) + each("cobertura1_shine_{}", shapes) + each("cobertura2_{}", shapes) +
-             each("cobertura2_shine_{}", shapes) +
-             each("cobertura{}", {"Icecream", "apple", "banana", "blueberry", "butter", "cinnamon", "coconut", "cream",
-                                  "lemonzest", "mulberry", "strawberry", "sugar"})},
-        {"assets.ScreenGame.Frosting-sheet",
-         Names{"arrowleft", "arrowright", "frostingbag_notpressed", "frostingbag_pressed", "icon_frosting1",
-               "icon_frosting2", "spray1", "spray2", "zigzag_arrow"} +
-             each("mold_{}_bottom", {"flower", "heart", "hexagon", "retangle", "round", "square", "star"}) +
-             each("mold_{}_bottomshine", {"flower", "heart", "hexagon", "retangle", "round", "square", "star"}) +
-             each("mold_{}_cover", {"flower", "heart", "hexagon", "retangle", "round", "square", "star"})},
-        {"assets.ScreenGame.Frost-sheet", {"cream1", "cream2"}},
-        {"assets.ScreenGame.Filling-sheet", {"spatula", "spatula_filling"}},
+            {"assets.ScreenGame.ChooseBase-sheet",
+             buttonFrames(each("bt_base{}", {"default", "gold", "green", "pink", "red"}) +
+                          each("bt_layer{}", {"one", "two", "three"}) + Names{"tab_base", "tab_layers"})},
+            {"assets.ScreenGame.Covers-sheet",
+             each("cobertura1_{}", shapes) + each("cobertura1_shine_{}", shapes) + each("cobertura2_{}", shapes) +
+                 each("cobertura2_shine_{}", shapes) +
+                 each("cobertura{}", {"Icecream", "apple", "banana", "blueberry", "butter", "cinnamon", "coconut",
+                                      "cream", "lemonzest", "mulberry", "strawberry", "sugar"})},
+            {"assets.ScreenGame.Frosting-sheet",
+             Names{"arrowleft", "arrowright", "frostingbag_notpressed", "frostingbag_pressed", "icon_frosting1",
+                   "icon_frosting2", "spray1", "spray2", "zigzag_arrow"} +
+                 each("mold_{}_bottom", {"flower", "heart", "hexagon", "retangle", "round", "square", "star"}) +
+                 each("mold_{}_bottomshine", {"flower", "heart", "hexagon", "retangle", "round", "square", "star"}) +
+                 each("mold_{}_cover", {"flower", "heart", "hexagon", "retangle", "round", "square", "star"})},
+            {"assets.ScreenGame.Frost-sheet", {"cream1", "cream2"}},
+            {"assets.ScreenGame.Filling-sheet", {"spatula", "spatula_filling"}},
 
-        {"assets.ScreenGame.Decorate-sheet",
-         each("deco_{}",
-              {"bear1",      "bear2",      "bear3",      "bear4",      "heart1",     "heart2",     "heart3",
-               "heart4",     "heart5",     "jelly1",     "jelly2",     "jelly3",     "jelly4",     "orange",
-               "sprinkles1", "sprinkles2", "sprinkles3", "sprinkles4", "sprinkles5", "sprinkles6", "sprinkles7",
-               "sprinkles8", "star1",      "star2",      "star3",      "star4",      "star5"}) +
-             Names{"decoration_chocolate1", "text_beautiful", "text_delicious", "text_yummy"} +
-             each("letter_{}", {"blue", "green", "purple", "red", "yellow"}) +
-             buttonFrames({"tab_decor", "tab_letters", "tab_toppers"}) +
-             each("topper_{}", {"bear", "candle1", "candle2", "candle3", "candle4", "cherry", "flag1", "flag2", "flag3",
-                                "flag4", "mint"})},
-        {"assets.ScreenGame.DecorateStep-sheet",
-         Names{"holder_decoration", "text_beautiful", "text_delicious", "text_yummy"} +
-             buttonFrames({"tab_decor", "tab_letters", "tab_toppers"})},
-        {"assets.ScreenGame.EatSlice-sheet", {"bite1", "bite2", "particle_eat"}},
+            {"assets.ScreenGame.Decorate-sheet",
+             each("deco_{}",
+                  {"bear1",      "bear2",      "bear3",      "bear4",      "heart1",     "heart2",     "heart3",
+                   "heart4",     "heart5",     "jelly1",     "jelly2",     "jelly3",     "jelly4",     "orange",
+                   "sprinkles1", "sprinkles2", "sprinkles3", "sprinkles4", "sprinkles5", "sprinkles6", "sprinkles7",
+                   "sprinkles8", "star1",      "star2",      "star3",      "star4",      "star5"}) +
+                 Names{"decoration_chocolate1", "text_beautiful", "text_delicious", "text_yummy"} +
+                 each("letter_{}", {"blue", "green", "purple", "red", "yellow"}) +
+                 buttonFrames({"tab_decor", "tab_letters", "tab_toppers"}) +
+                 each("topper_{}", {"bear", "candle1", "candle2", "candle3", "candle4", "cherry", "flag1", "flag2",
+                                    "flag3", "flag4", "mint"})},
+            {"assets.ScreenGame.DecorateStep-sheet",
+             Names{"holder_decoration", "text_beautiful", "text_delicious", "text_yummy"} +
+                 buttonFrames({"tab_decor", "tab_letters", "tab_toppers"})},
+            {"assets.ScreenGame.EatSlice-sheet", {"bite1", "bite2", "particle_eat"}},
 
-        {"assets.Background.Background-sheet", {"bg"}},
-        {"assets.General.General-sheet", Names{"arrowleft", "arrowright", "bear1", "bear2", "bear3", "header_bg",
-                                               "locker", "lockfacebook", "penguin_balloon"} +
-                                             buttonFrames({"bt_back", "bt_cookbook", "bt_cookbooksmall", "bt_forward",
-                                                           "bt_home", "bt_photo", "bt_reset", "bt_style1"})},
+            {"assets.Background.Background-sheet", {"bg"}},
+            {"assets.General.General-sheet",
+             Names{"arrowleft", "arrowright", "bear1", "bear2", "bear3", "header_bg", "locker", "lockfacebook",
+                   "penguin_balloon"} +
+                 buttonFrames({"bt_back", "bt_cookbook", "bt_cookbooksmall", "bt_forward", "bt_home", "bt_photo",
+                               "bt_reset", "bt_style1"})},
 
-        {"assets.ScreenCredits.Credits-sheet", {"logo_quarbo"}},
-        {"assets.ScreenGame.Cupcake-sheet", {"dough_baked", "mold0", "mold1", "plate"}},
-        {"assets.ScreenGame.CutStep-sheet", each("cake_{}dash", shapes) + Names{"knife_notpressed", "knife_pressed"}},
-        {"assets.ScreenGame.DecorateBgIcons-sheet",
-         each("icon_bg{}", {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
-                            "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"})},
+            {"assets.ScreenCredits.Credits-sheet", {"logo_quarbo"}},
+            {"assets.ScreenGame.Cupcake-sheet", {"dough_baked", "mold0", "mold1", "plate"}},
+            {"assets.ScreenGame.CutStep-sheet",
+             each("cake_{}dash", shapes) + Names{"knife_notpressed", "knife_pressed"}},
+            {"assets.ScreenGame.DecorateBgIcons-sheet",
+             each("icon_bg{}", {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
+                                "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"})},
 
-        {"assets.ScreenGame.Game-sheet",
-         buttonFrames(
-             each("bt_ingredient{}",
-                  {"almond",        "almondbutter", "apple",        "banana",    "blueberry",    "blueberryjam",
-                   "butter",        "caramel",      "caramelsyrup", "carrot",    "cherry",       "cherryjam",
-                   "chocolate",     "chocsyrup",    "cinnamon",     "coconut",   "corn",         "cream",
-                   "strawberryjam", "grape",        "hazelnut",     "nutella",   "honey",        "kiwi",
-                   "lime",          "lemoncurd",    "lemonzest",    "macadamia", "mapplesyrup",  "mulberry",
-                   "orange",        "orangejam",    "passionfruit", "pineapple", "peanutbutter", "pear",
-                   "pecannut",      "pistachio",    "pumpkin",      "raspberry", "raspberryjam", "strawberry",
-                   "sugar",         "tangerine",    "vanilla",      "walnut",    "yogurt",       "chococream",
-                   "dolcedilatte",  "icecream",     "redvelvet"}) +
-             Names{"item_bg"})},
-        {"assets.CakeShapes.flower-sheet", {"icing_flower2_overlay"}},
-        {"assets.CakeShapes.heart-sheet", {"icing_heart2_overlay"}},
-        {"assets.CakeShapes.hexagon-sheet", {"icing_hexagon2_overlay"}},
-        {"assets.CakeShapes.rectangle-sheet", {"icing_rectangle2_overlay"}},
-        {"assets.CakeShapes.round-sheet", {"icing_round2_overlay"}},
-        {"assets.CakeShapes.square-sheet", {"icing_square2_overlay"}},
-        {"assets.CakeShapes.star-sheet", {"icing_star2_overlay"}},
+            {"assets.ScreenGame.Game-sheet",
+             buttonFrames(
+                 each("bt_ingredient{}",
+                      {"almond",        "almondbutter", "apple",        "banana",    "blueberry",    "blueberryjam",
+                       "butter",        "caramel",      "caramelsyrup", "carrot",    "cherry",       "cherryjam",
+                       "chocolate",     "chocsyrup",    "cinnamon",     "coconut",   "corn",         "cream",
+                       "strawberryjam", "grape",        "hazelnut",     "nutella",   "honey",        "kiwi",
+                       "lime",          "lemoncurd",    "lemonzest",    "macadamia", "mapplesyrup",  "mulberry",
+                       "orange",        "orangejam",    "passionfruit", "pineapple", "peanutbutter", "pear",
+                       "pecannut",      "pistachio",    "pumpkin",      "raspberry", "raspberryjam", "strawberry",
+                       "sugar",         "tangerine",    "vanilla",      "walnut",    "yogurt",       "chococream",
+                       "dolcedilatte",  "icecream",     "redvelvet"}) +
+                 Names{"item_bg"})},
 
-        {"assets.ScreenGame.NewRecipe-sheet",
-         {"bt_share_notpressed", "bt_share_pressed", "cookbook_spinlight", "holder_flavorname"}},
-        {"assets.ScreenGame.Oven-sheet",
-         {"glove_notpressed", "glove_pressed", "oven_bg", "oven_door", "oven_heat", "oven_off", "oven_on"}},
-        {"assets.ScreenGame.Photo-sheet",
-         buttonFrames({"bt_save", "bt_send", "bt_sharephoto"}) + Names{"photoframe", "photowatermark"}},
-        {"assets.ScreenGame.Syringe-sheet", {"syringe_bot", "syringe_fill", "syringe_top", "target"}},
-        {"assets.ScreenGame.Waffle-sheet", each("waffle_{}", shapes)},
-        {"assets.ScreenGame.Toppings-sheet",
-         each("decoration_{}", {"candy", "chocolate1", "chocolate2", "moonlace", "pinkchantilly", "pinkflower",
-                                "starlace", "strawberry", "whiteflower", "yellowchantilly"}) +
-             each("decorationicon_{}", {"moonlace", "starlace"}) +
-             each("letter_{}", {"blue", "green", "purple", "red", "yellow"}) +
-             each("topper_{}", {"bear", "bluecandle", "couple", "flagblue", "flaggreen", "flagred", "flagyellow",
-                                "greencandle", "kart", "panda", "pinkcandle", "redcandle", "yellowcandle"})},
+            {"assets.ScreenGame.NewRecipe-sheet",
+             {"bt_share_notpressed", "bt_share_pressed", "cookbook_spinlight", "holder_flavorname"}},
+            {"assets.ScreenGame.Oven-sheet",
+             {"glove_notpressed", "glove_pressed", "oven_bg", "oven_door", "oven_heat", "oven_off", "oven_on"}},
+            {"assets.ScreenGame.Photo-sheet",
+             buttonFrames({"bt_save", "bt_send", "bt_sharephoto"}) + Names{"photoframe", "photowatermark"}},
+            {"assets.ScreenGame.Syringe-sheet", {"syringe_bot", "syringe_fill", "syringe_top", "target"}},
+            {"assets.ScreenGame.Waffle-sheet", each("waffle_{}", shapes)},
+            {"assets.ScreenGame.Toppings-sheet",
+             each("decoration_{}", {"candy", "chocolate1", "chocolate2", "moonlace", "pinkchantilly", "pinkflower",
+                                    "starlace", "strawberry", "whiteflower", "yellowchantilly"}) +
+                 each("decorationicon_{}", {"moonlace", "starlace"}) +
+                 each("letter_{}", {"blue", "green", "purple", "red", "yellow"}) +
+                 each("topper_{}", {"bear", "bluecandle", "couple", "flagblue", "flaggreen", "flagred", "flagyellow",
+                                    "greencandle", "kart", "panda", "pinkcandle", "redcandle", "yellowcandle"})},
 
-        {"assets.ScreenHome.Home-sheet",
-         buttonFrames({"bt_cookbookbig", "bt_decorate", "bt_like", "bt_make", "bt_moregames", "bt_settings"}) +
-             Names{"holder_nextingredient", "title"}},
-        {"assets.ScreenSettings.Settings-sheet", buttonFrames({"bt_checkboxoff", "bt_checkboxon", "bt_restore"})},
-        {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}},
-        {"assets.Tiles.Tiles-sheet", Names{"background_ingamefloor", "background_ingamewall", "background_menus",
-                                           "standmixer_balcony", "standmixer_bg"} +
-                                         each("box_border_{}", {"bot", "left", "right", "top"}) +
-                                         each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}) +
-                                         each("boxbook_border_{}", {"bottom", "left", "right", "top"}) +
-                                         each("boxbook_corner_{}", {"botleft", "botright", "topleft", "topright"})},
+            {"assets.ScreenHome.Home-sheet",
+             buttonFrames({"bt_cookbookbig", "bt_decorate", "bt_like", "bt_make", "bt_moregames", "bt_settings"}) +
+                 Names{"holder_nextingredient", "title"}},
+            {"assets.ScreenSettings.Settings-sheet", buttonFrames({"bt_checkboxoff", "bt_checkboxon", "bt_restore"})},
+            {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}},
+            {"assets.Tiles.Tiles-sheet", Names{"background_ingamefloor", "background_ingamewall", "background_menus",
+                                               "standmixer_balcony", "standmixer_bg"} +
+                                             each("box_border_{}", {"bot", "left", "right", "top"}) +
+                                             each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}) +
+                                             each("boxbook_border_{}", {"bottom", "left", "right", "top"}) +
+                                             each("boxbook_corner_{}", {"botleft", "botright", "topleft", "topright"})},
 
-        {"qbkitlibrary.QBAssets.QBContentFeedback.QBContentFeedback-sheet",
-         Names{"box_rating", "ratingstar_off", "ratingstar_on"} + buttonFrames({"bt_quarbolong", "bt_quarboshort"})},
-        {"qbkitlibrary.QBAssets.QBContentLoading.QBContentLoading-sheet",
-         {"loading1", "loading2", "loading3", "loading4"}},
-        {"qbkitlibrary.QBAssets.QBContentParentalGate.QBContentParentalGate-sheet",
-         Names{"calculatorback", "holder_result", "vovivuvor_logo"} + buttonFrames({"bt_closesimple", "bt_number"})},
-        {"qbkitlibrary.QBAssets.QBContentParentalGate.QBContentParentalGateTiles-sheet",
-         {"box_quarbo_left", "box_quarbo_top", "box_quarbo_topleft", "boxheaderbig_center", "boxheaderbig_left"}},
-        {"qbkitlibrary.QBAssets.QBContentRating.QBContentRatingTiles-sheet",
-         {"box_quarbosimple_center", "box_quarbosimple_left"}},
-        {"qbkitlibrary.QBAssets.QBContentYearPicker.QBContentYearPicker-sheet",
-         Names{"vovivuvor_logo", "wheel_base", "wheel_top"} + buttonFrames({"bt_miniarrow", "bt_quarbolong"})},
-        {"qbkitlibrary.QBAssets.QBContentYearPicker.QBContentYearPickerTiles-sheet",
-         {"box_quarbo_left", "box_quarbo_top", "box_quarbo_topleft", "boxheaderbig_center", "boxheaderbig_left"}},
-    };
+            {"qbkitlibrary.QBAssets.QBContentFeedback.QBContentFeedback-sheet",
+             Names{"box_rating", "ratingstar_off", "ratingstar_on"} +
+                 buttonFrames({"bt_quarbolong", "bt_quarboshort"})},
+            {"qbkitlibrary.QBAssets.QBContentLoading.QBContentLoading-sheet",
+             {"loading1", "loading2", "loading3", "loading4"}},
+            {"qbkitlibrary.QBAssets.QBContentParentalGate.QBContentParentalGate-sheet",
+             Names{"calculatorback", "holder_result", "vovivuvor_logo"} +
+                 buttonFrames({"bt_closesimple", "bt_number"})},
+            {"qbkitlibrary.QBAssets.QBContentParentalGate.QBContentParentalGateTiles-sheet",
+             {"box_quarbo_left", "box_quarbo_top", "box_quarbo_topleft", "boxheaderbig_center", "boxheaderbig_left"}},
+            {"qbkitlibrary.QBAssets.QBContentRating.QBContentRatingTiles-sheet",
+             {"box_quarbosimple_center", "box_quarbosimple_left"}},
+            {"qbkitlibrary.QBAssets.QBContentYearPicker.QBContentYearPicker-sheet",
+             Names{"vovivuvor_logo", "wheel_base", "wheel_top"} + buttonFrames({"bt_miniarrow", "bt_quarbolong"})},
+            {"qbkitlibrary.QBAssets.QBContentYearPicker.QBContentYearPickerTiles-sheet",
+             {"box_quarbo_left", "box_quarbo_top", "box_quarbo_topleft", "boxheaderbig_center", "boxheaderbig_left"}},
+        };
+        for (const auto& family :
+             {sheetEach("assets.Bases.{}-sheet", "base_{}", {"default", "gold", "green", "pink", "red"}),
+              sheetEach("assets.CakeShapes.{}-sheet", "icing_{}2_overlay", shapes)}) {
+            all.insert(all.end(), family.begin(), family.end());
+        }
+        return all;
+    }();
     return sheets;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -44,8 +46,14 @@ public:
     /// How many coats wait for somebody to look.
     std::size_t wetCoats() const { return coats_.size(); }
 
-    /// Whether its pixels are still being made elsewhere, as a picture that is being decoded on another thread.
-    bool isComing() const { return source_ && isReady_ && !isReady_(); }
+    /// Whether its pixels are still being made elsewhere, as a picture that is being decoded or uploaded on another
+    /// thread.
+    bool isComing() const {
+        if (arriving_.valid()) return arriving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        return source_ && isReady_ && !isReady_();
+    }
+    /// Whether its pixels have been made elsewhere and wait to be uploaded.
+    bool hasCome() const { return source_ && isReady_ && isReady_(); }
 
     /// Paints over what the texture shows.
     void paint(Coat coat) {
@@ -72,6 +80,7 @@ private:
     bool needsClearing_ = true;
     unsigned revision_ = 0;
     std::shared_ptr<GlTexture> uploaded_;
+    std::future<std::shared_ptr<GlTexture>> arriving_;  // Uploaded on another thread.
     Census::Ticket ticket_;
 };
 

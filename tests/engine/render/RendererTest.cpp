@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "RenderTest.hpp"
 #include "engine/display/Canvas.hpp"
 #include "engine/display/Image.hpp"
@@ -82,6 +84,38 @@ TEST_F(RendererTest, TheWindowIsDrawnWithoutAPictureThatIsStillComingUntilItHasC
     isReady = true;
     EXPECT_TRUE(renderer.drawFrame());
     EXPECT_FALSE(renderer.drawFrame()) << "still, once it has them all";
+}
+
+TEST_F(RendererTest, ALargePictureThatComesLaterIsUploadedBesideTheFramesAndShownOnceItIsUp) {
+    auto& renderer = require<Renderer>();
+    box({0, 0, 10, 10}, blue);
+    EXPECT_TRUE(renderer.drawFrame());
+    ASSERT_FALSE(renderer.lacksPictures());
+
+    const auto addLarge = [&](Point at, Pixel pixel) {
+        const auto large = require<Textures>().create(
+            {1024, 1024},
+            [pixel] {
+                Bitmap bitmap({1024, 1024});
+                std::ranges::fill(bitmap.pixels, pixel);
+                return bitmap;
+            },
+            [] { return true; });
+        make<Image>(Picture{large, {10, 10}})->setPosition(at);
+    };
+    addLarge({25, 5}, {255, 0, 0, 255});
+    renderer.drawFrame();
+    EXPECT_THAT(colorAt({25, 5}), isColor(red)) << "a picture taken of the screen waits for the upload";
+
+    addLarge({45, 5}, {0, 255, 0, 255});
+    for (int frame = 0; frame < 1000 && (frame == 0 || renderer.lacksPictures()); ++frame) {
+        EXPECT_TRUE(renderer.drawFrame());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(renderer.lacksPictures());
+    EXPECT_FALSE(renderer.drawFrame()) << "still, once it is up";
+    EXPECT_THAT(colorAt({45, 5}), isColor(green));
+    EXPECT_THAT(colorAt({5, 5}), isColor(blue));
 }
 
 TEST_F(RendererTest, NeedsNoGraphicsUntilAPixelIsAskedFor) {

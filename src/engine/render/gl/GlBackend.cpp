@@ -29,6 +29,9 @@ void selectBlendMode(BlendMode mode) {
     }
 }
 
+/// Smaller pictures are uploaded faster than another thread could be told of them.
+constexpr std::size_t largePicture = 1 << 20;
+
 /// The same triangles in one colour that stands out from the picture beneath.
 DrawList asOverlay(const DrawList& list) {
     DrawList overlay{.batches = {DrawBatch{}}, .items = list.items};
@@ -51,6 +54,7 @@ GlBackend::GlBackend() {
 
 bool GlBackend::drawToWindow(const DrawList& list, PixelSize window, const Bounds& picture, DrawMode mode) {
     const bool isWhole = prepare(list, false);
+    hasDrawnWholeFrame_ = hasDrawnWholeFrame_ || isWhole;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clearTarget({0, 0, 0, 1});
     draw(list, {.size = window, .clip = picture, .isWindow = true}, mode);
@@ -73,6 +77,10 @@ Bitmap GlBackend::drawToBitmap(const DrawList& list, PixelSize size, const Bound
 bool GlBackend::prepare(const DrawList& list, bool waits) {
     bool isWhole = true;
     const auto bringUp = [&](Texture& texture) {
+        // The first whole frame wants its pictures at once, without waiting for the uploader to start.
+        if (!waits && hasDrawnWholeFrame_ && texture.hasCome() && texture.bytes() >= largePicture) {
+            sendToUploader(texture);
+        }
         if (!waits && texture.isComing()) {
             isWhole = false;
         } else {
@@ -86,8 +94,17 @@ bool GlBackend::prepare(const DrawList& list, bool waits) {
     return isWhole;
 }
 
+void GlBackend::sendToUploader(Texture& texture) {
+    if (!uploader_) uploader_.emplace(context_);
+    if (!uploader_->isWorking()) return;
+    texture.arriving_ = uploader_->upload(std::exchange(texture.source_, nullptr)());
+}
+
 void GlBackend::prepare(Texture& texture) {
-    if (texture.source_) {
+    if (texture.arriving_.valid()) {
+        texture.uploaded_ = texture.arriving_.get();
+        texture.needsClearing_ = false;
+    } else if (texture.source_) {
         texture.uploaded_ = std::make_shared<GlTexture>(std::exchange(texture.source_, nullptr)(), context_);
         texture.needsClearing_ = false;
     } else if (!texture.uploaded_) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/Bitmap.hpp"
+
+namespace engine {
+
+class GlTexture;
+
+/// Uploads bitmaps on a thread of its own, in a second context that shares its textures with the window's, so that
+/// the window's frames go on while a large picture crosses to the card. Made while the window's context is current.
+class GlUploader {
+public:
+    /// `context` is the token of the window's context, which its textures are made with; see `GlTexture`.
+    explicit GlUploader(std::weak_ptr<void> context);
+    /// Finishes the uploads under way.
+    ~GlUploader();
+    GlUploader(const GlUploader&) = delete;
+    GlUploader& operator=(const GlUploader&) = delete;
+
+    /// Whether the driver gave it a context of its own; without one it uploads nothing.
+    bool isWorking() const { return isWorking_; }
+
+    /// Starts uploading a bitmap. The texture may be drawn with once the future is ready.
+    std::future<std::shared_ptr<GlTexture>> upload(Bitmap bitmap);
+
+private:
+    struct Job {
+        Bitmap bitmap;
+        std::promise<std::shared_ptr<GlTexture>> texture;
+    };
+
+    void run(std::promise<bool>& started);
+
+    std::weak_ptr<void> sharedContext_;
+    void* surface_;  // Its own, or none.
+    void* context_ = nullptr;
+    bool isWorking_ = false;
+    std::mutex mutex_;
+    std::condition_variable hasWork_;
+    std::deque<Job> jobs_;
+    bool isEnding_ = false;
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/render/DrawContext.hpp"
+#include "engine/render/Textures.hpp"
 #include "engine/render/gl/GlBackend.hpp"
 
 namespace engine {
@@ -17,6 +18,19 @@ void flattenScreen(DrawList& list) {
     DrawContext context(list, contentToPixels());
     context.draw(stage());
     context.draw(stage().nativeLayer());
+}
+
+/// A picture of the resources that the screen has not shown for so long gives its memory on the card back, and is
+/// read again from its file if it comes back.
+constexpr Millis unusedPictureLife{3000};
+constexpr Millis unusedPictureSweep{1000};
+
+void noteShown(const DrawList& list) {
+    const Millis at = now();
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.texture) batch.texture->noteShown(at);
+        for (const DrawMask& mask : batch.masks) mask.texture->noteShown(at);
+    }
 }
 
 Bounds inWholePixels(const Bounds& area) {
@@ -35,6 +49,11 @@ bool Renderer::drawFrame() {
     std::swap(shown_, next_);
     next_.batches.clear();
     next_.items.clear();
+    noteShown(shown_);
+    if (now() - lastSweep_ >= unusedPictureSweep) {
+        lastSweep_ = now();
+        require<Textures>().letGoOfUnused(now() - unusedPictureLife);
+    }
     if (hasChanged) {
         const PixelSize size = PixelSize::nearest(viewport().pixels);
         // A frame without some picture that was still coming is drawn again until it has them all.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/Time.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/DrawMode.hpp"
@@ -18,7 +19,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws the stage into the window's back buffer and says so, unless it looks as it did the last time.
+    /// Draws the stage into the window's back buffer and says so, unless it looks as it did the last time. Now and then
+    /// lets go of the card's copy of the pictures that the screen has not shown for a while.
     bool drawFrame();
     /// Makes the next frame be drawn in any case, for the window has lost its picture.
     void invalidate() { isStale_ = true; }
@@ -46,6 +48,7 @@ private:
     DrawMode drawMode_ = DrawMode::normal;
     bool isStale_ = true;
     bool lacksPictures_ = false;
+    Millis lastSweep_{};
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Census.hpp"
+#include "engine/base/Time.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/DrawList.hpp"
 
@@ -19,6 +20,11 @@ class GlTexture;
 class Texture {
 public:
     using Source = std::function<Bitmap()>;
+    /// What gives a picture's pixels: `source`, which is slow to give them while `isReady`, if given, says no.
+    struct Opening {
+        Source source;
+        std::function<bool()> isReady;
+    };
 
     /// No side of a texture that the engine makes itself is longer; every card of the last decade can hold that.
     static constexpr double longestSide = 4096;
@@ -37,6 +43,8 @@ public:
         : size_(size), source_(std::move(source)), isReady_(std::move(isReady)) {}
     /// A transparent texture to paint on.
     Texture(PixelSize size, Precision precision) : size_(size), precision_(precision) {}
+    /// A picture that a file gives: `open` gives its pixels, and gives them again after the card's copy was let go.
+    Texture(PixelSize size, std::function<Opening()> open) : size_(size), open_(std::move(open)) { reopen(); }
 
     PixelSize size() const { return size_; }
     std::size_t bytes() const { return size_.area() * (precision_ == Precision::fine ? 8 : 4); }
@@ -55,6 +63,18 @@ public:
     /// Whether its pixels have been made elsewhere and wait to be uploaded.
     bool hasCome() const { return source_ && isReady_ && isReady_(); }
 
+    /// Says that the frame on the screen shows it.
+    void noteShown(Millis at) { lastShown_ = at; }
+    Millis lastShown() const { return lastShown_; }
+    /// Lets go of the card's copy of a picture that a file gives and that has nothing painted over it; the next
+    /// frame that draws it opens the file again. Says whether it did.
+    bool letGo() {
+        if (!open_ || !uploaded_ || source_ || arriving_.valid() || !coats_.empty()) return false;
+        uploaded_.reset();
+        isLetGo_ = true;
+        return true;
+    }
+
     /// Paints over what the texture shows.
     void paint(Coat coat) {
         coats_.push_back(std::move(coat));
@@ -72,6 +92,14 @@ private:
     friend class GlBackend;
     friend class Textures;
 
+    /// Opens the pixels again if the card's copy was let go.
+    void reopen() {
+        Opening opening = open_();
+        source_ = std::move(opening.source);
+        isReady_ = std::move(opening.isReady);
+        isLetGo_ = false;
+    }
+
     PixelSize size_;
     Precision precision_ = Precision::normal;
     Source source_;
@@ -81,6 +109,9 @@ private:
     unsigned revision_ = 0;
     std::shared_ptr<GlTexture> uploaded_;
     std::future<std::shared_ptr<GlTexture>> arriving_;  // Uploaded on another thread.
+    std::function<Opening()> open_;
+    bool isLetGo_ = false;
+    Millis lastShown_{};
     Census::Ticket ticket_;
 };
 

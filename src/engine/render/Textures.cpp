@@ -17,6 +17,9 @@ struct ImageSuffix {
     double fromScale;
 };
 
+/// A smaller picture is not let go: it would cost more to read it again than it gives back.
+constexpr std::size_t worthReadingAgain = 1 << 20;
+
 constexpr std::array<ImageSuffix, 3> sharpestFirst{{{"-ipadhd", 4, 4}, {"-ipad", 2, 1.5}, {"", 1, 0}}};
 
 }  // namespace
@@ -53,20 +56,21 @@ Picture Textures::load(std::string_view name, Directory directory) {
 }
 
 std::shared_ptr<Texture> Textures::open(const std::filesystem::path& path, Directory directory) {
-    // Only a resource is sure to be the same file by the time that it is drawn.
+    // Only a resource is sure to be the same file by the time that it is drawn, and again later.
     if (const auto size = directory == Directory::resources ? readPngSize(path) : std::nullopt) {
-        const auto policy = decodesAhead ? std::launch::async : std::launch::deferred;
-        const auto decoding =
-            std::make_shared<std::future<std::optional<Bitmap>>>(std::async(policy, readBitmap, path));
-        auto isReady = [decoding] { return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        return create(
-            *size,
-            [decoding, path] {
+        return enrol(std::make_shared<Texture>(*size, [path, isAhead = decodesAhead]() -> Texture::Opening {
+            const auto policy = isAhead ? std::launch::async : std::launch::deferred;
+            const auto decoding =
+                std::make_shared<std::future<std::optional<Bitmap>>>(std::async(policy, readBitmap, path));
+            auto source = [decoding, path] {
                 auto bitmap = decoding->get();
                 if (!bitmap) print("WARNING : Textures : load - the picture {} is damaged", path.filename().string());
                 return std::move(bitmap).value_or(Bitmap({1, 1}));
-            },
-            decodesAhead ? std::function<bool()>(std::move(isReady)) : nullptr);
+            };
+            if (!isAhead) return {std::move(source), nullptr};
+            return {std::move(source),
+                    [decoding] { return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+        }));
     }
     auto bitmap = readBitmap(path);
     if (!bitmap) return nullptr;
@@ -87,6 +91,14 @@ std::shared_ptr<Texture> Textures::enrol(std::shared_ptr<Texture> texture) {
     std::erase_if(all_, [](const auto& known) { return known.expired(); });
     all_.push_back(texture);
     return texture;
+}
+
+void Textures::letGoOfUnused(Millis shownSince) {
+    std::erase_if(all_, [](const auto& known) { return known.expired(); });
+    for (const auto& known : all_) {
+        const auto texture = known.lock();
+        if (texture->bytes() >= worthReadingAgain && texture->lastShown() < shownSince) texture->letGo();
+    }
 }
 
 std::size_t Textures::bytes() const {

@@ -33,6 +33,10 @@ public:
     /// A transparent texture to paint on.
     std::shared_ptr<Texture> createBlank(PixelSize size, Texture::Precision precision = Texture::Precision::normal);
 
+    /// Lets go of the card's copy of each picture of the resources that the screen has not shown since a moment; the
+    /// next frame that draws one reads its file again.
+    void letGoOfUnused(Millis shownSince);
+
     /// The memory that the live textures take once they have all been drawn.
     std::size_t bytes() const;
     /// The first picture of the resources that could not be loaded, if any: the installation is incomplete.

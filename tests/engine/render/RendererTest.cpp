@@ -118,6 +118,42 @@ TEST_F(RendererTest, ALargePictureThatComesLaterIsUploadedBesideTheFramesAndShow
     EXPECT_THAT(colorAt({5, 5}), isColor(blue));
 }
 
+// Whether a picture was let go shows in a file changed behind its back: a picture let go is read again.
+TEST_F(RendererTest, ALargePictureNotShownForSecondsIsLetGoAndReadAgainWhenItIsShown) {
+    struct Case {
+        const char* what;
+        int side;
+        int hiddenTicks;
+        bool isReadAgain;
+    };
+    const Case cases[] = {
+        {"large, hidden for four seconds", 512, 240, true},
+        {"large, hidden for two seconds", 512, 120, false},
+        {"large, shown all along", 512, 0, false},
+        {"small, hidden for four seconds", 100, 240, false},
+    };
+    auto& renderer = require<Renderer>();
+    for (const Case& test : cases) {
+        const std::string name = fmt::format("picture{}.png", &test - cases);
+        writeResource(name, pngOf({test.side, test.side}, red));
+        const auto image = make<Image>(require<Textures>().load(name));
+        image->setScale(10.0 / test.side);
+        image->setPosition({5, 5});
+        EXPECT_THAT(colorAt({5, 5}), isColor(red)) << test.what;
+        writeResource(name, pngOf({test.side, test.side}, green));
+
+        image->isVisible = test.hiddenTicks == 0;
+        for (int frame = 0; frame < std::max(test.hiddenTicks, 240); ++frame) {
+            image->isVisible = image->isVisible || frame >= test.hiddenTicks;
+            tick();
+            renderer.drawFrame();
+        }
+        image->isVisible = true;
+        EXPECT_THAT(colorAt({5, 5}), isColor(test.isReadAgain ? green : red)) << test.what;
+        image->removeSelf();
+    }
+}
+
 TEST_F(RendererTest, NeedsNoGraphicsUntilAPixelIsAskedFor) {
     make<Image>(stripes(), 1);
     const auto canvas = make<Canvas>(Size{20, 20});

@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/Runtime.hpp"
 #include "engine/base/Error.hpp"
 #include "engine/render/gl/GlTexture.hpp"
 
@@ -77,6 +78,8 @@ Bitmap GlBackend::drawToBitmap(const DrawList& list, PixelSize size, const Bound
 bool GlBackend::prepare(const DrawList& list, bool waits) {
     bool isWhole = true;
     const auto bringUp = [&](Texture& texture) {
+        texture.noteShown(now());
+        if (texture.isLetGo_) texture.reopen();
         // The first whole frame wants its pictures at once, without waiting for the uploader to start.
         if (!waits && hasDrawnWholeFrame_ && texture.hasCome() && texture.bytes() >= largePicture) {
             sendToUploader(texture);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -121,18 +122,28 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
 
 void runWindowLoop(GlWindow& window, bool untilFirstPicture) {
     using Clock = TickPacer::Clock;
+    // Finding out whether a frame differs from the one shown takes a walk over the whole stage. Once the screen has
+    // stood still for half a second it is looked at every other tick, and at once when something happens.
+    constexpr int standingStill = 30;
     WindowEvents events(window);
     TickPacer pacer(Clock::now());
-    for (events.poll(); !events.isClosed() && !native().isExitRequested(); events.poll()) {
+    int unchanged = 0;
+    bool skippedLast = false;
+    for (bool hasHappened = events.poll(); !events.isClosed() && !native().isExitRequested();
+         hasHappened = events.poll()) {
         if (runtime().isSuspended()) {
             events.wait();
             pacer = TickPacer(Clock::now());
             continue;
         }
         for (int due = pacer.takeDue(Clock::now()); due > 0; --due) runtime().tick();
-        if (require<Renderer>().drawFrame()) {
+        const bool looks = hasHappened || unchanged < standingStill || std::exchange(skippedLast, !skippedLast);
+        if (looks && require<Renderer>().drawFrame()) {
+            unchanged = 0;
             window.present();
             if (untilFirstPicture && !require<Renderer>().lacksPictures()) return;
+        } else if (looks) {
+            ++unchanged;
         }
         std::this_thread::sleep_until(pacer.next());
     }

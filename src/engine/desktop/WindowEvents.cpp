@@ -44,8 +44,10 @@ WindowEvents::WindowEvents(const GlWindow& window) : window_(window) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-void WindowEvents::poll() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+bool WindowEvents::poll() {
+    bool hasHappened = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; hasHappened = true) handle(event);
+    return hasHappened;
 }
 
 void WindowEvents::wait() {

@@ -13,8 +13,8 @@ class WindowEvents {
 public:
     explicit WindowEvents(const GlWindow& window);
 
-    /// Passes on all that has happened.
-    void poll();
+    /// Passes on all that has happened, and says whether anything had.
+    bool poll();
     /// Sleeps until something happens, and passes it on.
     void wait();
 

@@ -84,6 +84,9 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
     const std::filesystem::path resources = findResources(options.name);
     const DesktopFolders folders = DesktopFolders::prepare(options.name, options.dataDir);
     const FolderLock lock(folders.documents);
+    // The sound libraries load as the device opens. They would wait for the graphics driver, which loads while the game
+    // starts, if they came later.
+    const std::shared_ptr<Mixer> soundDevice = openSoundDevice();
     // The game starts while the graphics driver does, so that its first pictures are decoded by the time it is ready.
     // The runtime's textures live in the window's context, so the runtime is declared after it, to end first.
     std::optional<GlWindow> window;
@@ -102,7 +105,8 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
                                                                     .screenPixels = plannedPixels.bounds().size(),
                                                                     .device = thisDesktop(options.simulator),
                                                                     .seed = std::random_device{}()});
-                       provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title))});
+                       provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title)),
+                                               .soundDevice = soundDevice});
                        require<Textures>().decodesAhead = true;
                        startWithDesktopServices(start);
                        application->start();

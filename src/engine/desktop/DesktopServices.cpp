@@ -9,7 +9,6 @@
 #include "engine/render/Textures.hpp"
 
 namespace engine {
-namespace {
 
 std::shared_ptr<Mixer> openSoundDevice() {
     const QuietStandardError quiet;
@@ -18,11 +17,13 @@ std::shared_ptr<Mixer> openSoundDevice() {
     return mixer;
 }
 
-}  // namespace
-
 void provideDesktopServices(const DesktopServices& services) {
     provide<Native, DesktopNative>(services);
-    provide<Audio>(services.reachesOutside ? openSoundDevice() : nullptr);
+    if (!services.reachesOutside) {
+        provide<Audio>(nullptr);
+    } else {
+        provide<Audio>(services.soundDevice ? *services.soundDevice : openSoundDevice());
+    }
 }
 
 void startWithDesktopServices(const std::function<void()>& start) {

@@ -97,6 +97,27 @@ TEST_F(WindowEventsTest, TheLoopEndsWhenTheWindowClosesOrAfterItsFirstPictureIfA
     runWindowLoop(window);
 }
 
+TEST(GlWindow, OpensAfterWhatRunsWhileTheDriverLoadsOrLetsItsFailureThrough) {
+    const auto failing = [](PixelSize) { throw Error("the start fails"); };
+    EXPECT_THAT(
+        [&] {
+            GlWindow({.size = {320, 200}, .offscreen = true}, failing);
+        },
+        ThrowsMessage<Error>(HasSubstr("the start fails")));
+    EXPECT_FALSE(GlWindow::anyIsOpen());
+
+    std::optional<PixelSize> planned;
+    bool wasOpening = false;
+    const GlWindow window({.size = {320, 200}, .offscreen = true}, [&](PixelSize pixels) {
+        planned = pixels;
+        wasOpening = GlWindow::isOpening() && !GlWindow::anyIsOpen();
+    });
+    EXPECT_EQ(planned, (PixelSize{320, 200}));
+    EXPECT_TRUE(wasOpening);
+    EXPECT_TRUE(GlWindow::anyIsOpen() && !GlWindow::isOpening());
+    EXPECT_EQ(window.pixelSize(), (PixelSize{320, 200}));
+}
+
 TEST(TickPacer, GivesSixtyTicksASecondAtAnyFrameRateAndDoesNotRushAfterAStall) {
     const TickPacer::Clock::time_point start;
     for (const auto frame : {4ms, 25ms, 50ms}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,7 +36,8 @@ bool fellBackToNoDisplay() {
 
 GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
     try {
-        // The drivers' chatter is kept out of the console, but not what the application says while they start.
+        // The drivers' chatter is kept out of the console. The application speaks on the standard output, which stays
+        // open while they start.
         const PixelSize size = [&] {
             const QuietStandardError quiet;
             return openDisplay(options);
@@ -43,13 +45,21 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
         if (whileOpening) {
             SDL_DisplayMode desktop;
             const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+            // The driver loads on a thread of its own meanwhile, which touches nothing of SDL's but the driver. If it
+            // fails, making the window tries again and says why.
             opening = true;
+            std::thread driver([this] {
+                const QuietStandardError quiet;
+                holdsDriver_ = SDL_GL_LoadLibrary(nullptr) == 0;
+            });
             try {
                 whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
             } catch (...) {
+                driver.join();
                 opening = false;
                 throw;
             }
+            driver.join();
             opening = false;
         }
         const QuietStandardError quiet;
@@ -70,16 +80,16 @@ PixelSize GlWindow::openDisplay(const Options& options) {
     const int status = SDL_VideoInit(options.offscreen ? "offscreen" : nullptr);
     expect(status == 0, "cannot open a display: {}", SDL_GetError());
     expect(options.offscreen || !fellBackToNoDisplay(), "cannot open a display: neither X11 nor Wayland answers");
-    return options.offscreen ? options.size : fittedToDisplay(options.size);
-}
-
-void GlWindow::makeWindow(const Options& options, PixelSize size) {
+    // Opening the display forgets what was asked of a context, and the driver is chosen by it as it loads.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return options.offscreen ? options.size : fittedToDisplay(options.size);
+}
 
+void GlWindow::makeWindow(const Options& options, PixelSize size) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -94,6 +104,7 @@ void GlWindow::makeWindow(const Options& options, PixelSize size) {
 void GlWindow::close() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (holdsDriver_) SDL_GL_UnloadLibrary();
     SDL_VideoQuit();
 }
 

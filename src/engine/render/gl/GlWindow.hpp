@@ -21,7 +21,8 @@ public:
     };
 
     /// Runs once the display is open and before the window is made, given the size its picture is planned to have:
-    /// what needs no window, such as starting to decode pictures, then overlaps the graphics driver's start.
+    /// what needs no window, such as starting to decode pictures, then overlaps the graphics driver's start, which goes
+    /// on on a thread of its own.
     using WhileOpening = std::function<void(PixelSize plannedPixels)>;
 
     /// Opens the window; throws an `Error` that says what is missing if it cannot.
@@ -50,6 +51,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool holdsDriver_ = false;  ///< Whether the driver was loaded ahead of the window, and is the window's to unload.
 };
 
 }  // namespace engine

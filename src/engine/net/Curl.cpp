@@ -3,17 +3,12 @@
 #include <dlfcn.h>
 
 #include "engine/base/Console.hpp"
+#include "engine/net/LibrarySymbols.hpp"
 
 namespace engine {
 namespace {
 
 constexpr const char* library = "libcurl.so.4";
-
-template <class Function>
-bool bind(void* handle, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));  // NOLINT(*-reinterpret-cast): how dlsym is used
-    return function != nullptr;
-}
 
 std::optional<Curl> open() {
     // Never closed: its global state lives until the program ends, as it would had the program been linked to it.
@@ -21,25 +16,26 @@ std::optional<Curl> open() {
     if (handle == nullptr) return std::nullopt;
     Curl functions{};
     const bool isComplete =
-        bind(handle, "curl_global_init", functions.globalInit) &&
-        bind(handle, "curl_global_cleanup", functions.globalCleanup) &&
-        bind(handle, "curl_multi_init", functions.multiInit) &&
-        bind(handle, "curl_multi_cleanup", functions.multiCleanup) &&
-        bind(handle, "curl_multi_add_handle", functions.multiAddHandle) &&
-        bind(handle, "curl_multi_remove_handle", functions.multiRemoveHandle) &&
-        bind(handle, "curl_multi_perform", functions.multiPerform) &&
-        bind(handle, "curl_multi_poll", functions.multiPoll) &&
-        bind(handle, "curl_multi_info_read", functions.multiInfoRead) &&
-        bind(handle, "curl_easy_init", functions.easyInit) &&
-        bind(handle, "curl_easy_cleanup", functions.easyCleanup) &&
-        bind(handle, "curl_easy_setopt", functions.easySetopt) &&
-        bind(handle, "curl_easy_getinfo", functions.easyGetinfo) &&
-        bind(handle, "curl_easy_strerror", functions.easyStrerror) &&
-        bind(handle, "curl_easy_unescape", functions.easyUnescape) &&
-        bind(handle, "curl_slist_append", functions.slistAppend) &&
-        bind(handle, "curl_slist_free_all", functions.slistFreeAll) && bind(handle, "curl_url", functions.url) &&
-        bind(handle, "curl_url_cleanup", functions.urlCleanup) && bind(handle, "curl_url_set", functions.urlSet) &&
-        bind(handle, "curl_url_get", functions.urlGet) && bind(handle, "curl_free", functions.free);
+        bindSymbol(handle, "curl_global_init", functions.globalInit) &&
+        bindSymbol(handle, "curl_global_cleanup", functions.globalCleanup) &&
+        bindSymbol(handle, "curl_multi_init", functions.multiInit) &&
+        bindSymbol(handle, "curl_multi_cleanup", functions.multiCleanup) &&
+        bindSymbol(handle, "curl_multi_add_handle", functions.multiAddHandle) &&
+        bindSymbol(handle, "curl_multi_remove_handle", functions.multiRemoveHandle) &&
+        bindSymbol(handle, "curl_multi_perform", functions.multiPerform) &&
+        bindSymbol(handle, "curl_multi_poll", functions.multiPoll) &&
+        bindSymbol(handle, "curl_multi_info_read", functions.multiInfoRead) &&
+        bindSymbol(handle, "curl_easy_init", functions.easyInit) &&
+        bindSymbol(handle, "curl_easy_cleanup", functions.easyCleanup) &&
+        bindSymbol(handle, "curl_easy_setopt", functions.easySetopt) &&
+        bindSymbol(handle, "curl_easy_getinfo", functions.easyGetinfo) &&
+        bindSymbol(handle, "curl_easy_strerror", functions.easyStrerror) &&
+        bindSymbol(handle, "curl_easy_unescape", functions.easyUnescape) &&
+        bindSymbol(handle, "curl_slist_append", functions.slistAppend) &&
+        bindSymbol(handle, "curl_slist_free_all", functions.slistFreeAll) &&
+        bindSymbol(handle, "curl_url", functions.url) && bindSymbol(handle, "curl_url_cleanup", functions.urlCleanup) &&
+        bindSymbol(handle, "curl_url_set", functions.urlSet) && bindSymbol(handle, "curl_url_get", functions.urlGet) &&
+        bindSymbol(handle, "curl_free", functions.free);
     if (isComplete) return functions;
     dlclose(handle);
     return std::nullopt;

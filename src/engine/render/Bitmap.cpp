@@ -61,9 +61,13 @@ Pixel Pixel::of(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
-std::optional<Bitmap> readBitmap(const std::filesystem::path& path) {
+SdlSurface readSurface(const std::filesystem::path& path) {
     startCodecs();
-    const SdlSurface decoded(IMG_Load(path.c_str()));
+    return SdlSurface(IMG_Load(path.c_str()));
+}
+
+std::optional<Bitmap> readBitmap(const std::filesystem::path& path) {
+    const SdlSurface decoded = readSurface(path);
     if (!decoded) return std::nullopt;
 
     Bitmap bitmap({decoded->w, decoded->h});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include <SDL_surface.h>
@@ -12,5 +13,9 @@ struct SdlSurfaceDeleter {
 
 /// An owned SDL surface. For this folder's sources only.
 using SdlSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+/// A picture file as SDL_image decodes it, in the file's own pixel format; null if it cannot be read. Safe on any
+/// thread.
+SdlSurface readSurface(const std::filesystem::path& path);
 
 }  // namespace engine

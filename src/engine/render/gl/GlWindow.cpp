@@ -5,7 +5,6 @@
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/base/Error.hpp"
 #include "engine/base/QuietStandardError.hpp"
@@ -42,6 +41,7 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
             const QuietStandardError quiet;
             return openDisplay(options);
         }();
+        SdlSurface icon;
         if (whileOpening) {
             SDL_DisplayMode desktop;
             const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
@@ -59,11 +59,15 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
                 opening = false;
                 throw;
             }
+            // The driver most often takes the longer, and the window's icon is read while it finishes.
+            icon = readSurface(options.icon);
             driver.join();
             opening = false;
+        } else {
+            icon = readSurface(options.icon);
         }
         const QuietStandardError quiet;
-        makeWindow(options, size);
+        makeWindow(options, size, icon.get());
     } catch (...) {
         close();
         throw;
@@ -89,7 +93,7 @@ PixelSize GlWindow::openDisplay(const Options& options) {
     return options.offscreen ? options.size : fittedToDisplay(options.size);
 }
 
-void GlWindow::makeWindow(const Options& options, PixelSize size) {
+void GlWindow::makeWindow(const Options& options, PixelSize size, SDL_Surface* icon) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -98,7 +102,7 @@ void GlWindow::makeWindow(const Options& options, PixelSize size) {
     expect(context_, "cannot start OpenGL ES 2: {}", SDL_GetError());
 
     SDL_GL_SetSwapInterval(1);
-    if (const SdlSurface icon{IMG_Load(options.icon.c_str())}) SDL_SetWindowIcon(window_, icon.get());
+    if (icon != nullptr) SDL_SetWindowIcon(window_, icon);
 }
 
 void GlWindow::close() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Bitmap.hpp"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -46,7 +47,7 @@ public:
 private:
     /// Gives the size that the window will have.
     static PixelSize openDisplay(const Options& options);
-    void makeWindow(const Options& options, PixelSize size);
+    void makeWindow(const Options& options, PixelSize size, SDL_Surface* icon);
     void close();
 
     SDL_Window* window_ = nullptr;

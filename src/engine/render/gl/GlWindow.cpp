@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <thread>
 
 #include <SDL.h>
 
@@ -31,6 +30,13 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
+/// Loads the graphics driver as making a window would, and says in `isLoaded` whether it could.
+int loadDriver(void* isLoaded) {
+    const QuietStandardError quiet;
+    *static_cast<bool*>(isLoaded) = SDL_GL_LoadLibrary(nullptr) == 0;
+    return 0;
+}
+
 }  // namespace
 
 GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
@@ -45,23 +51,21 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
         if (whileOpening) {
             SDL_DisplayMode desktop;
             const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
-            // The driver loads on a thread of its own meanwhile, which touches nothing of SDL's but the driver. If it
-            // fails, making the window tries again and says why.
+            // The driver loads on a thread meanwhile, which touches nothing of SDL's but the driver. The thread is
+            // SDL's, which frees what SDL keeps for each thread as it ends. If the driver fails to load, or no thread
+            // can be had, making the window loads it and says why it cannot.
             opening = true;
-            std::thread driver([this] {
-                const QuietStandardError quiet;
-                holdsDriver_ = SDL_GL_LoadLibrary(nullptr) == 0;
-            });
+            SDL_Thread* const driver = SDL_CreateThread(loadDriver, "driver loading", &holdsDriver_);
             try {
                 whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
             } catch (...) {
-                driver.join();
+                SDL_WaitThread(driver, nullptr);
                 opening = false;
                 throw;
             }
             // The driver most often takes the longer, and the window's icon is read while it finishes.
             icon = readSurface(options.icon);
-            driver.join();
+            SDL_WaitThread(driver, nullptr);
             opening = false;
         } else {
             icon = readSurface(options.icon);

@@ -13,10 +13,10 @@ namespace {
 /// A context that shares its objects with the current one, which stays current.
 SDL_GLContext makeSharingContext(SDL_Window* surface) {
     SDL_Window* const window = SDL_GL_GetCurrentWindow();
-    const SDL_GLContext current = SDL_GL_GetCurrentContext();
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
     if (window == nullptr || current == nullptr) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    const SDL_GLContext context = SDL_GL_CreateContext(surface != nullptr ? surface : window);
+    SDL_GLContext context = SDL_GL_CreateContext(surface != nullptr ? surface : window);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, current);
     return context;
@@ -32,8 +32,10 @@ SDL_Window* surfaceIfNeeded() {
 
 }  // namespace
 
-GlUploader::GlUploader(std::weak_ptr<void> context) : sharedContext_(std::move(context)), surface_(surfaceIfNeeded()) {
-    context_ = makeSharingContext(static_cast<SDL_Window*>(surface_));
+GlUploader::GlUploader(std::weak_ptr<void> context)
+    : sharedContext_(std::move(context)),
+      surface_(surfaceIfNeeded()),
+      context_(makeSharingContext(static_cast<SDL_Window*>(surface_))) {
     if (context_ == nullptr) return;
     std::promise<bool> started;
     auto hasStarted = started.get_future();

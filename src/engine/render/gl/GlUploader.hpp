@@ -40,7 +40,7 @@ private:
 
     std::weak_ptr<void> sharedContext_;
     void* surface_;  // Its own, or none.
-    void* context_ = nullptr;
+    void* context_;
     bool isWorking_ = false;
     std::mutex mutex_;
     std::condition_variable hasWork_;

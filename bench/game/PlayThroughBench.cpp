@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -57,9 +58,10 @@ void addFloorFrames(std::vector<Millis>& frames, int count) {
     }
 }
 
-/// Draws every tick of a play-through. The counters are milliseconds: a step's is its 99th percentile of frame time,
-/// and "floor" the median frame of the yardstick, taken just before and just after, when the machine is as busy.
-void playThroughFrames(benchmark::State& state) {
+/// Draws every tick of a play-through, back to back or, if `isPaced`, at the game's own pace of sixty ticks a second.
+/// The counters are milliseconds: a step's is its 99th percentile of frame time, and "floor" the median frame of the
+/// yardstick, taken just before and just after, when the machine is as busy.
+void drawPlayThrough(benchmark::State& state, bool isPaced) {
     std::vector<Millis> floor;
     addFloorFrames(floor, floorSamples);
     std::map<std::string, std::vector<Millis>> framesByStep;
@@ -70,7 +72,10 @@ void playThroughFrames(benchmark::State& state) {
         const ScratchFolder folder;
         replay::Player player(freshInstallIn(folder));
         require<Textures>().decodesAhead = true;
+        auto tickDue = Stopwatch::now();
         player.runTick = [&] {
+            if (isPaced)
+                std::this_thread::sleep_until(tickDue += std::chrono::duration_cast<Stopwatch::duration>(tickLength));
             const auto start = Stopwatch::now();
             runtime().tick();
             logic.emplace_back(Stopwatch::now() - start);
@@ -88,6 +93,9 @@ void playThroughFrames(benchmark::State& state) {
     state.counters["longestUnderAFinger"] = percentileOf(underAFinger, 1);
 }
 
+void playThroughFrames(benchmark::State& state) { drawPlayThrough(state, false); }
+void pacedPlayThroughFrames(benchmark::State& state) { drawPlayThrough(state, true); }
+
 void playThroughReplay(benchmark::State& state) {
     Seconds played{};
     for (auto _ : state) {
@@ -100,6 +108,7 @@ void playThroughReplay(benchmark::State& state) {
 }
 
 BENCHMARK(playThroughFrames)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(pacedPlayThroughFrames)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(playThroughReplay)->UseRealTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -59,6 +59,9 @@ bool GlBackend::drawToWindow(const DrawList& list, PixelSize window, const Bound
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clearTarget({0, 0, 0, 1});
     draw(list, {.size = window, .clip = picture, .isWindow = true}, mode);
+    // The driver draws in no context that shares a texture that is being made, so an upload starts once this frame is
+    // drawn, in the time before the next.
+    for (Texture* const texture : std::exchange(toUpload_, {})) sendToUploader(*texture);
     return isWhole;
 }
 
@@ -81,10 +84,10 @@ bool GlBackend::prepare(const DrawList& list, bool waits) {
         texture.noteShown(now());
         if (texture.isLetGo_) texture.reopen();
         // The first whole frame wants its pictures at once, without waiting for the uploader to start.
-        if (!waits && hasDrawnWholeFrame_ && texture.hasCome() && texture.bytes() >= largePicture) {
-            sendToUploader(texture);
-        }
-        if (!waits && texture.isComing()) {
+        if (!waits && hasDrawnWholeFrame_ && texture.hasCome() && texture.bytes() >= largePicture && uploads()) {
+            if (std::ranges::find(toUpload_, &texture) == toUpload_.end()) toUpload_.push_back(&texture);
+            isWhole = false;
+        } else if (!waits && texture.isComing()) {
             isWhole = false;
         } else {
             prepare(texture);
@@ -97,9 +100,12 @@ bool GlBackend::prepare(const DrawList& list, bool waits) {
     return isWhole;
 }
 
-void GlBackend::sendToUploader(Texture& texture) {
+bool GlBackend::uploads() {
     if (!uploader_) uploader_.emplace(context_);
-    if (!uploader_->isWorking()) return;
+    return uploader_->isWorking();
+}
+
+void GlBackend::sendToUploader(Texture& texture) {
     texture.arriving_ = uploader_->upload(std::exchange(texture.source_, nullptr)());
 }
 

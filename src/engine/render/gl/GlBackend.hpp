@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/DrawMode.hpp"
 #include "engine/render/Texture.hpp"
@@ -41,7 +42,9 @@ private:
 
     /// Brings the textures of a list up to date; unless it `waits`, leaves out those still coming and says so.
     bool prepare(const DrawList& list, bool waits = true);
-    /// Hands a large texture whose pixels have come to the uploader, if there is one.
+    /// Whether large pictures are uploaded on another thread; makes the uploader when first asked.
+    bool uploads();
+    /// Hands a large texture whose pixels have come to the uploader.
     void sendToUploader(Texture& texture);
     void draw(const DrawList& list, const Target& target, DrawMode mode);
     void drawBatches(const DrawList& list, const Target& target, bool asLines);
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<void> context_ = std::make_shared<char>();
     bool hasDrawnWholeFrame_ = false;
     std::optional<GlUploader> uploader_;  // Made with the first picture that it uploads.
+    std::vector<Texture*> toUpload_;      // Of the frame being drawn, handed over once it is.
     std::map<GlProgram::Variant, GlProgram> programs_;
     GlVertices vertices_;
     long drawCalls_ = 0;

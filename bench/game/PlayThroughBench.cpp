@@ -48,22 +48,39 @@ void drawAndWait(GlWindow& window) {
     window.present();
 }
 
+/// Waits for the next tick if `isPaced`; frames that come at the game's pace are slower, since the processor has
+/// slept between them.
+class Pace {
+public:
+    explicit Pace(bool isPaced) : isPaced_(isPaced) {}
+    void awaitTick() {
+        if (isPaced_)
+            std::this_thread::sleep_until(due_ += std::chrono::duration_cast<Stopwatch::duration>(tickLength));
+    }
+
+private:
+    bool isPaced_;
+    Stopwatch::time_point due_ = Stopwatch::now();
+};
+
 /// The yardstick's frames: a bare window that draws three full-screen pictures over each other in plain GL.
-void addFloorFrames(std::vector<Millis>& frames, int count) {
+void addFloorFrames(std::vector<Millis>& frames, int count, bool isPaced) {
     bench::Floor floor(benchScreen.width, benchScreen.height, findResources("mellotop") / "Default.png", true);
+    Pace pace(isPaced);
     for (int frame = 0; frame < count; ++frame) {
+        pace.awaitTick();
         const auto start = Stopwatch::now();
         floor.drawFrame();
         frames.emplace_back(Stopwatch::now() - start);
     }
 }
 
-/// Draws every tick of a play-through, back to back or, if `isPaced`, at the game's own pace of sixty ticks a second.
-/// The counters are milliseconds: a step's is its 99th percentile of frame time, and "floor" the median frame of the
-/// yardstick, taken just before and just after, when the machine is as busy.
+/// Draws every tick of a play-through, back to back or, if `isPaced`, at the game's own pace of sixty ticks a second,
+/// and the yardstick's frames in the same way. The counters are milliseconds: a step's is its 99th percentile of frame
+/// time, and "floor" the median frame of the yardstick, taken just before and just after, when the machine is as busy.
 void drawPlayThrough(benchmark::State& state, bool isPaced) {
     std::vector<Millis> floor;
-    addFloorFrames(floor, floorSamples);
+    addFloorFrames(floor, floorSamples, isPaced);
     std::map<std::string, std::vector<Millis>> framesByStep;
     std::vector<Millis> logic;
     std::vector<Millis> underAFinger;
@@ -72,10 +89,9 @@ void drawPlayThrough(benchmark::State& state, bool isPaced) {
         const ScratchFolder folder;
         replay::Player player(freshInstallIn(folder));
         require<Textures>().decodesAhead = true;
-        auto tickDue = Stopwatch::now();
+        Pace pace(isPaced);
         player.runTick = [&] {
-            if (isPaced)
-                std::this_thread::sleep_until(tickDue += std::chrono::duration_cast<Stopwatch::duration>(tickLength));
+            pace.awaitTick();
             const auto start = Stopwatch::now();
             runtime().tick();
             logic.emplace_back(Stopwatch::now() - start);
@@ -86,7 +102,7 @@ void drawPlayThrough(benchmark::State& state, bool isPaced) {
         };
         replay::play(wholeWaffle(), player);
     }
-    addFloorFrames(floor, floorSamples);
+    addFloorFrames(floor, floorSamples, isPaced);
     state.counters["floor"] = percentileOf(floor, 0.5);
     for (const auto& [step, frames] : framesByStep) state.counters[step] = percentileOf(frames, 0.99);
     state.counters["logicMedian"] = percentileOf(logic, 0.5);

@@ -13,6 +13,7 @@
 #include "game/kitchen/ScreenGame.hpp"
 #include "replay/Commands.hpp"
 #include "replay/Player.hpp"
+#include "support/Allocations.hpp"
 
 namespace mellotop {
 namespace {
@@ -79,6 +80,7 @@ void addFloorFrames(std::vector<Millis>& frames, int count, bool isPaced) {
 /// and the yardstick's frames in the same way. The counters are milliseconds: a step's is its 99th percentile of frame
 /// time, and "floor" the median frame of the yardstick, taken just before and just after, when the machine is as busy.
 void drawPlayThrough(benchmark::State& state, bool isPaced) {
+    const bench::AsInTheGame allocator;
     std::vector<Millis> floor;
     addFloorFrames(floor, floorSamples, isPaced);
     std::map<std::string, std::vector<Millis>> framesByStep;
@@ -113,6 +115,7 @@ void playThroughFrames(benchmark::State& state) { drawPlayThrough(state, false);
 void pacedPlayThroughFrames(benchmark::State& state) { drawPlayThrough(state, true); }
 
 void playThroughReplay(benchmark::State& state) {
+    const bench::AsInTheGame allocator;
     Seconds played{};
     for (auto _ : state) {
         const ScratchFolder folder;

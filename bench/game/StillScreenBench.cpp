@@ -12,6 +12,7 @@
 #include "engine/render/gl/GlWindow.hpp"
 #include "replay/Commands.hpp"
 #include "replay/Player.hpp"
+#include "support/Allocations.hpp"
 
 namespace mellotop {
 namespace {
@@ -65,6 +66,7 @@ void playSteps(replay::Player& player, const std::string& name) {
 /// real one, since only a display's driver can sleep until an event comes; SDL's offscreen driver looks for one every
 /// millisecond.
 void stillScreenProcessor(benchmark::State& state) {
+    const bench::AsInTheGame allocator;
     GlWindow window({.size = {640, 960}, .offscreen = std::getenv("DISPLAY") == nullptr});
     const ScratchFolder folder;
     replay::Player player({.resourcesFolder = findResources("mellotop"),

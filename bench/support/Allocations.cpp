@@ -11,20 +11,35 @@ namespace {
 
 thread_local std::size_t allocations = 0;
 
+/// The allocator's own threshold for giving the top of a heap back, which the game leaves as it is.
+constexpr int defaultTrimThreshold = 128 * 1024;
+
+void allocateAsInTheGame() {
+    mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
+    engine::returnLargeBlocksAtOnce();
+    malloc_trim(0);
+}
+
 // A large crowd's memory would otherwise go back to the system after every round, and a small one's would not: the
-// rounds would then compare the kernel's page faults. A child of the benchmark, run to measure its memory, has the
-// allocator as the game has it.
+// rounds would then compare the kernel's page faults.
+bool keepMemoryForRounds() { return mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 25); }
+
+// A child of the benchmark, run to measure the game's launch or memory, has the allocator as the game has it.
 [[maybe_unused]] const bool isSettled = [] {
-    if (std::getenv("MELLOTOP_BENCH_CHILD") != nullptr) {
-        engine::returnLargeBlocksAtOnce();
-        return true;
-    }
-    return mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 25);
+    if (std::getenv("MELLOTOP_BENCH_CHILD") == nullptr) return keepMemoryForRounds();
+    allocateAsInTheGame();
+    return true;
 }();
 
 }  // namespace
 
 std::size_t bench::allocationCount() { return allocations; }
+
+bench::AsInTheGame::AsInTheGame() { allocateAsInTheGame(); }
+
+bench::AsInTheGame::~AsInTheGame() {
+    if (std::getenv("MELLOTOP_BENCH_CHILD") == nullptr) keepMemoryForRounds();
+}
 
 // Counting needs the global allocation functions replaced, and they can only stand on malloc and free.
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)

@@ -127,12 +127,14 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
 void runWindowLoop(GlWindow& window, bool untilFirstPicture) {
     using Clock = TickPacer::Clock;
     // Finding out whether a frame differs from the one shown takes a walk over the whole stage. Once the screen has
-    // stood still for half a second it is looked at every other tick, and at once when something happens.
+    // stood still for half a second it is looked at every fourth tick, and at once when something happens: a change
+    // that a timer makes then shows at most three ticks, 50 ms, late.
     constexpr int standingStill = 30;
+    constexpr int stillLooksEvery = 4;
     WindowEvents events(window);
     TickPacer pacer(Clock::now());
     int unchanged = 0;
-    bool skippedLast = false;
+    int unlooked = 0;
     for (bool hasHappened = events.poll(); !events.isClosed() && !native().isExitRequested();
          hasHappened = events.poll()) {
         if (runtime().isSuspended()) {
@@ -141,7 +143,8 @@ void runWindowLoop(GlWindow& window, bool untilFirstPicture) {
             continue;
         }
         for (int due = pacer.takeDue(Clock::now()); due > 0; --due) runtime().tick();
-        const bool looks = hasHappened || unchanged < standingStill || std::exchange(skippedLast, !skippedLast);
+        const bool looks = hasHappened || unchanged < standingStill || ++unlooked == stillLooksEvery;
+        if (looks) unlooked = 0;
         if (looks && require<Renderer>().drawFrame()) {
             unchanged = 0;
             window.present();

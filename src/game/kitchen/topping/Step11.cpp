@@ -27,10 +27,9 @@ void Step11::onStart() {
     started = true;
     waffle_->deleteSavedSnapshots();
     waffle_->activateSnapshotRestore();
-    // One canvas a tick, so that a finger on the picker feels nothing of it.
-    for (std::size_t i = 0; i < waffle_->snapshots().size(); ++i) {
-        startTimer(800ms + i * tickLength, [this, i] { waffle_->saveSnapshot(i); });
-    }
+    startTimer(800ms, [this] {
+        for (std::size_t i = 0; i < waffle_->snapshots().size(); ++i) waffle_->saveSnapshot(i);
+    });
 }
 
 void Step11::onStop() {

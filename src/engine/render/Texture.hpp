@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class GlImage;
 class GlTexture;
 
 /// A picture to draw with. Nothing is decoded, painted or uploaded before somebody looks at it. Made by `Textures`.
@@ -108,7 +109,7 @@ private:
     bool needsClearing_ = true;
     unsigned revision_ = 0;
     std::shared_ptr<GlTexture> uploaded_;
-    std::future<std::shared_ptr<GlTexture>> arriving_;  // Uploaded on another thread.
+    std::future<std::shared_ptr<GlImage>> arriving_;  // Uploaded on another thread.
     std::function<Opening()> open_;
     bool isLetGo_ = false;
     Millis lastShown_{};

@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Error.hpp"
+#include "engine/render/gl/GlImage.hpp"
 #include "engine/render/gl/GlTexture.hpp"
 
 namespace engine {
@@ -59,9 +60,6 @@ bool GlBackend::drawToWindow(const DrawList& list, PixelSize window, const Bound
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clearTarget({0, 0, 0, 1});
     draw(list, {.size = window, .clip = picture, .isWindow = true}, mode);
-    // The driver draws in no context that shares a texture that is being made, so an upload starts once this frame is
-    // drawn, in the time before the next.
-    for (Texture* const texture : std::exchange(toUpload_, {})) sendToUploader(*texture);
     return isWhole;
 }
 
@@ -85,7 +83,7 @@ bool GlBackend::prepare(const DrawList& list, bool waits) {
         if (texture.isLetGo_) texture.reopen();
         // The first whole frame wants its pictures at once, without waiting for the uploader to start.
         if (!waits && hasDrawnWholeFrame_ && texture.hasCome() && texture.bytes() >= largePicture && uploads()) {
-            if (std::ranges::find(toUpload_, &texture) == toUpload_.end()) toUpload_.push_back(&texture);
+            sendToUploader(texture);
             isWhole = false;
         } else if (!waits && texture.isComing()) {
             isWhole = false;
@@ -111,7 +109,7 @@ void GlBackend::sendToUploader(Texture& texture) {
 
 void GlBackend::prepare(Texture& texture) {
     if (texture.arriving_.valid()) {
-        texture.uploaded_ = texture.arriving_.get();
+        texture.uploaded_ = std::make_shared<GlTexture>(*texture.arriving_.get(), context_);
         texture.needsClearing_ = false;
     } else if (texture.source_) {
         texture.uploaded_ = std::make_shared<GlTexture>(std::exchange(texture.source_, nullptr)(), context_);

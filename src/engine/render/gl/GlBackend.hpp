@@ -55,7 +55,6 @@ private:
     std::shared_ptr<void> context_ = std::make_shared<char>();
     bool hasDrawnWholeFrame_ = false;
     std::optional<GlUploader> uploader_;  // Made with the first picture that it uploads.
-    std::vector<Texture*> toUpload_;      // Of the frame being drawn, handed over once it is.
     std::map<GlProgram::Variant, GlProgram> programs_;
     GlVertices vertices_;
     long drawCalls_ = 0;

@@ -6,6 +6,8 @@
 #include <GLES2/gl2ext.h>
 #include <SDL_video.h>
 
+#include "engine/render/gl/GlImage.hpp"
+
 namespace engine {
 namespace {
 
@@ -31,6 +33,10 @@ GlTexture::GlTexture(std::weak_ptr<void> context) : context_(std::move(context))
 
 GlTexture::GlTexture(const Bitmap& bitmap, std::weak_ptr<void> context) : GlTexture(std::move(context)) {
     allocateTexture(bitmap.size, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+GlTexture::GlTexture(const GlImage& image, std::weak_ptr<void> context) : GlTexture(std::move(context)) {
+    image.giveTo(*this);
 }
 
 GlTexture::GlTexture(PixelSize size, bool fine, std::weak_ptr<void> context) : GlTexture(std::move(context)) {

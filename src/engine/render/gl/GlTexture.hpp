@@ -6,11 +6,15 @@
 
 namespace engine {
 
+class GlImage;
+
 /// A texture on the graphics card. `context` expires with the GL context, which takes the texture with it.
 class GlTexture {
 public:
     /// Uploads a bitmap.
     GlTexture(const Bitmap& bitmap, std::weak_ptr<void> context);
+    /// Draws with the pixels that another context handed over.
+    GlTexture(const GlImage& image, std::weak_ptr<void> context);
     /// Makes a texture to draw into: of half floats if `fine` and the card can, else of bytes.
     GlTexture(PixelSize size, bool fine, std::weak_ptr<void> context);
     ~GlTexture();
@@ -23,6 +27,8 @@ public:
     void bindAsTarget() const;
 
 private:
+    friend class GlImage;
+
     explicit GlTexture(std::weak_ptr<void> context);
 
     std::weak_ptr<void> context_;

@@ -5,19 +5,18 @@
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
 
+#include "engine/render/gl/GlImage.hpp"
 #include "engine/render/gl/GlTexture.hpp"
 
 namespace engine {
 namespace {
 
-/// A context that shares its objects with the current one, which stays current.
-SDL_GLContext makeSharingContext(SDL_Window* surface) {
+/// A context of its own beside the current one, which stays current; none if textures cannot be handed from it.
+SDL_GLContext makeContextBeside(SDL_Window* surface) {
     SDL_Window* const window = SDL_GL_GetCurrentWindow();
     SDL_GLContext current = SDL_GL_GetCurrentContext();
-    if (window == nullptr || current == nullptr) return nullptr;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    if (window == nullptr || current == nullptr || !GlImage::canBeHandedOver()) return nullptr;
     SDL_GLContext context = SDL_GL_CreateContext(surface != nullptr ? surface : window);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, current);
     return context;
 }
@@ -33,9 +32,9 @@ SDL_Window* surfaceIfNeeded() {
 }  // namespace
 
 GlUploader::GlUploader(std::weak_ptr<void> context)
-    : sharedContext_(std::move(context)),
+    : windowContext_(std::move(context)),
       surface_(surfaceIfNeeded()),
-      context_(makeSharingContext(static_cast<SDL_Window*>(surface_))) {
+      context_(makeContextBeside(static_cast<SDL_Window*>(surface_))) {
     if (context_ == nullptr) return;
     std::promise<bool> started;
     auto hasStarted = started.get_future();
@@ -54,15 +53,15 @@ GlUploader::~GlUploader() {
     if (surface_ != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(surface_));
 }
 
-std::future<std::shared_ptr<GlTexture>> GlUploader::upload(Bitmap bitmap) {
+std::future<std::shared_ptr<GlImage>> GlUploader::upload(Bitmap bitmap) {
     Job job{.bitmap = std::move(bitmap)};
-    auto texture = job.texture.get_future();
+    auto image = job.image.get_future();
     {
         const std::scoped_lock lock(mutex_);
         jobs_.push_back(std::move(job));
     }
     hasWork_.notify_one();
-    return texture;
+    return image;
 }
 
 void GlUploader::run(std::promise<bool>& started) {
@@ -72,6 +71,7 @@ void GlUploader::run(std::promise<bool>& started) {
         glGetString(GL_VERSION) != nullptr;
     started.set_value(isCurrent);
     if (!isCurrent) return;
+    const auto isCurrentHere = std::make_shared<char>();
     for (;;) {
         std::unique_lock lock(mutex_);
         hasWork_.wait(lock, [this] { return isEnding_ || !jobs_.empty(); });
@@ -80,10 +80,11 @@ void GlUploader::run(std::promise<bool>& started) {
         jobs_.pop_front();
         lock.unlock();
 
-        auto texture = std::make_shared<GlTexture>(job.bitmap, sharedContext_);
+        const GlTexture texture(job.bitmap, isCurrentHere);
+        auto image = std::make_shared<GlImage>(texture, windowContext_);
         // The window's context may draw with it only once the card has all of it.
         glFinish();
-        job.texture.set_value(std::move(texture));
+        job.image.set_value(std::move(image));
     }
     SDL_GL_MakeCurrent(nullptr, nullptr);
 }

@@ -11,34 +11,36 @@
 
 namespace engine {
 
-class GlTexture;
+class GlImage;
 
-/// Uploads bitmaps on a thread of its own, in a second context that shares its textures with the window's, so that
-/// the window's frames go on while a large picture crosses to the card. Made while the window's context is current.
+/// Uploads bitmaps on a thread of its own, in a second context that shares nothing with the window's, so that the
+/// window's frames go on while a large picture crosses to the card: a driver may hold every context that shares a
+/// texture while it is made. The pixels come back as an image that the window's context can take. Made while the
+/// window's context is current.
 class GlUploader {
 public:
-    /// `context` is the token of the window's context, which its textures are made with; see `GlTexture`.
+    /// `context` is the token of the window's context, which draws with what it uploads; see `GlTexture`.
     explicit GlUploader(std::weak_ptr<void> context);
     /// Finishes the uploads under way.
     ~GlUploader();
     GlUploader(const GlUploader&) = delete;
     GlUploader& operator=(const GlUploader&) = delete;
 
-    /// Whether the driver gave it a context of its own; without one it uploads nothing.
+    /// Whether the driver gave it a context of its own and can hand textures over; if not, it uploads nothing.
     bool isWorking() const { return isWorking_; }
 
-    /// Starts uploading a bitmap. The texture may be drawn with once the future is ready.
-    std::future<std::shared_ptr<GlTexture>> upload(Bitmap bitmap);
+    /// Starts uploading a bitmap, whose pixels the window's context may take once the future is ready.
+    std::future<std::shared_ptr<GlImage>> upload(Bitmap bitmap);
 
 private:
     struct Job {
         Bitmap bitmap;
-        std::promise<std::shared_ptr<GlTexture>> texture;
+        std::promise<std::shared_ptr<GlImage>> image;
     };
 
     void run(std::promise<bool>& started);
 
-    std::weak_ptr<void> sharedContext_;
+    std::weak_ptr<void> windowContext_;
     void* surface_;  // Its own, or none.
     void* context_;
     bool isWorking_ = false;

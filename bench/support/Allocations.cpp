@@ -11,11 +11,7 @@ namespace {
 
 thread_local std::size_t allocations = 0;
 
-/// The allocator's own threshold for giving the top of a heap back, which the game leaves as it is.
-constexpr int defaultTrimThreshold = 128 * 1024;
-
 void allocateAsInTheGame() {
-    mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
     engine::returnLargeBlocksAtOnce();
     malloc_trim(0);
 }

@@ -166,7 +166,9 @@ std::optional<PixelSize> parseWindowSize(std::string_view text) {
 
 void returnLargeBlocksAtOnce() {
     constexpr int largeBlock = 512 * 1024;
+    constexpr int aFramesWorth = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, aFramesWorth);
 }
 
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {

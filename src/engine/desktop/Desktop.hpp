@@ -33,7 +33,9 @@ void runWindowLoop(GlWindow& window, bool untilFirstPicture = false);
 
 /// Has the allocator take each large block, such as a decoded picture, from the system and give it back when it is
 /// freed. Pictures are decoded on threads of their own and freed on the main thread once their textures are made; left
-/// to itself, the allocator soon keeps such blocks in its heaps for reuse, and the memory stays at its peak.
+/// to itself, the allocator soon keeps such blocks in its heaps for reuse, and the memory stays at its peak. The few
+/// megabytes that a frame takes and gives back, the driver's among them, stay with it: were they given back each
+/// frame, each frame would wait for the kernel to hand them over again.
 void returnLargeBlocksAtOnce();
 
 /// Opens the window, calls `start` on a new runtime and runs that until the window is closed, a signal comes or the

@@ -14,7 +14,10 @@ Bounds withRoomToGrow(const Bounds& area) {
     constexpr double grid = 64;
     constexpr double margin = 16;
     const auto down = [](double value) { return std::floor((value - margin) / grid) * grid; };
-    return {down(area.xMin), down(area.yMin), -down(-area.xMax), -down(-area.yMax)};
+    const Point corner{down(area.xMin), down(area.yMin)};
+    const PixelSize size =
+        PixelSize::nearest({-down(-area.xMax) - corner.x, -down(-area.yMax) - corner.y}).offPowersOfTwo();
+    return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
 }
 
 void addTexture(DrawContext& context, const Ref<Texture>& texture, const Bounds& area, const Transform& placement) {

@@ -79,7 +79,7 @@ double Text::scaleFor(const Transform& toPixels) const {
 
 Ref<Texture> Text::paintAt(double scale) const {
     const Bounds area = paintedArea();
-    const PixelSize size = PixelSize::nearest({area.width() * scale, area.height() * scale});
+    const PixelSize size = PixelSize::nearest({area.width() * scale, area.height() * scale}).offPowersOfTwo();
     return require<Textures>().create(size, [size, font = font_, lines = lines_, em = fontSize() * scale,
                                              width = size_.width * scale, slack = fractionOfSlack(align())] {
         Bitmap bitmap(size);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <string_view>
@@ -51,6 +52,13 @@ void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_IN
 PixelSize PixelSize::nearest(Size size) {
     const auto whole = [](double length) { return length >= 1 ? static_cast<int>(std::min(length + 0.5, 1e6)) : 1; };
     return {whole(size.width), whole(size.height)};
+}
+
+PixelSize PixelSize::offPowersOfTwo() const {
+    const auto off = [](int length) {
+        return length > 1 && std::has_single_bit(static_cast<unsigned>(length)) ? length + 1 : length;
+    };
+    return {off(width), off(height)};
 }
 
 Pixel Pixel::of(Color color) {

@@ -18,6 +18,9 @@ struct PixelSize {
 
     /// The nearest size in whole pixels, at least one each way.
     static PixelSize nearest(Size size);
+    /// This size with a pixel more each way that is a power of two. A software renderer compiles its shaders anew for
+    /// each mix of such sides among the textures that it draws with, so textures of sizes that vary keep off them.
+    PixelSize offPowersOfTwo() const;
 
     std::size_t area() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
     Bounds bounds() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }

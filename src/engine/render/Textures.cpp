@@ -75,7 +75,9 @@ std::shared_ptr<Texture> Textures::open(const std::filesystem::path& path, Direc
     auto bitmap = readBitmap(path);
     if (!bitmap) return nullptr;
     const PixelSize size = bitmap->size;
-    return create(size, [bitmap = std::move(*bitmap)]() mutable { return std::move(bitmap); });
+    // Its pixels are here already, so a large one may cross to the card beside the frames.
+    return create(
+        size, [bitmap = std::move(*bitmap)]() mutable { return std::move(bitmap); }, [] { return true; });
 }
 
 std::shared_ptr<Texture> Textures::create(PixelSize size, Texture::Source source, std::function<bool()> isReady) {

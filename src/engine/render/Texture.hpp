@@ -109,7 +109,7 @@ private:
     bool needsClearing_ = true;
     unsigned revision_ = 0;
     std::shared_ptr<GlTexture> uploaded_;
-    std::future<std::shared_ptr<GlImage>> arriving_;  // Uploaded on another thread.
+    std::future<std::shared_ptr<const GlImage>> arriving_;  // Uploaded on another thread.
     std::function<Opening()> open_;
     bool isLetGo_ = false;
     Millis lastShown_{};

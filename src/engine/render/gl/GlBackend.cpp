@@ -109,7 +109,7 @@ void GlBackend::sendToUploader(Texture& texture) {
 
 void GlBackend::prepare(Texture& texture) {
     if (texture.arriving_.valid()) {
-        texture.uploaded_ = std::make_shared<GlTexture>(*texture.arriving_.get(), context_);
+        texture.uploaded_ = std::make_shared<GlTexture>(texture.arriving_.get(), context_);
         texture.needsClearing_ = false;
     } else if (texture.source_) {
         texture.uploaded_ = std::make_shared<GlTexture>(std::exchange(texture.source_, nullptr)(), context_);

@@ -22,7 +22,8 @@ bool canDrawHalfFloats() {
 
 }  // namespace
 
-GlTexture::GlTexture(std::weak_ptr<void> context) : context_(std::move(context)) {
+GlTexture::GlTexture(std::weak_ptr<void> context, std::shared_ptr<const GlImage> image)
+    : context_(std::move(context)), image_(std::move(image)) {
     glGenTextures(1, &texture_);
     bind(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -35,8 +36,9 @@ GlTexture::GlTexture(const Bitmap& bitmap, std::weak_ptr<void> context) : GlText
     allocateTexture(bitmap.size, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
-GlTexture::GlTexture(const GlImage& image, std::weak_ptr<void> context) : GlTexture(std::move(context)) {
-    image.giveTo(*this);
+GlTexture::GlTexture(std::shared_ptr<const GlImage> image, std::weak_ptr<void> context)
+    : GlTexture(std::move(context), std::move(image)) {
+    image_->giveTo(*this);
 }
 
 GlTexture::GlTexture(PixelSize size, bool fine, std::weak_ptr<void> context) : GlTexture(std::move(context)) {

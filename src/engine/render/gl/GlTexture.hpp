@@ -13,8 +13,8 @@ class GlTexture {
 public:
     /// Uploads a bitmap.
     GlTexture(const Bitmap& bitmap, std::weak_ptr<void> context);
-    /// Draws with the pixels that another context handed over.
-    GlTexture(const GlImage& image, std::weak_ptr<void> context);
+    /// Draws with the pixels that another context handed over, and holds them for as long as it lives.
+    GlTexture(std::shared_ptr<const GlImage> image, std::weak_ptr<void> context);
     /// Makes a texture to draw into: of half floats if `fine` and the card can, else of bytes.
     GlTexture(PixelSize size, bool fine, std::weak_ptr<void> context);
     ~GlTexture();
@@ -29,9 +29,10 @@ public:
 private:
     friend class GlImage;
 
-    explicit GlTexture(std::weak_ptr<void> context);
+    explicit GlTexture(std::weak_ptr<void> context, std::shared_ptr<const GlImage> image = nullptr);
 
     std::weak_ptr<void> context_;
+    std::shared_ptr<const GlImage> image_;  // If the pixels came from another context.
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlUploader.hpp"
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
@@ -31,10 +33,19 @@ SDL_Window* surfaceIfNeeded() {
 
 }  // namespace
 
+struct GlUploader::Work {
+    std::mutex mutex;
+    std::condition_variable hasCome;
+    std::deque<Job> jobs;
+    std::vector<std::unique_ptr<const GlImage>> unheld;
+    bool isEnding = false;
+};
+
 GlUploader::GlUploader(std::weak_ptr<void> context)
     : windowContext_(std::move(context)),
       surface_(surfaceIfNeeded()),
-      context_(makeContextBeside(static_cast<SDL_Window*>(surface_))) {
+      context_(makeContextBeside(static_cast<SDL_Window*>(surface_))),
+      work_(std::make_shared<Work>()) {
     if (context_ == nullptr) return;
     std::promise<bool> started;
     auto hasStarted = started.get_future();
@@ -44,24 +55,38 @@ GlUploader::GlUploader(std::weak_ptr<void> context)
 
 GlUploader::~GlUploader() {
     {
-        const std::scoped_lock lock(mutex_);
-        isEnding_ = true;
+        const std::scoped_lock lock(work_->mutex);
+        work_->isEnding = true;
     }
-    hasWork_.notify_one();
+    work_->hasCome.notify_one();
     if (thread_.joinable()) thread_.join();
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (surface_ != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(surface_));
 }
 
-std::future<std::shared_ptr<GlImage>> GlUploader::upload(Bitmap bitmap) {
+std::future<std::shared_ptr<const GlImage>> GlUploader::upload(Bitmap bitmap) {
     Job job{.bitmap = std::move(bitmap)};
     auto image = job.image.get_future();
     {
-        const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
+        const std::scoped_lock lock(work_->mutex);
+        work_->jobs.push_back(std::move(job));
     }
-    hasWork_.notify_one();
+    work_->hasCome.notify_one();
     return image;
+}
+
+std::shared_ptr<const GlImage> GlUploader::handOut(std::unique_ptr<const GlImage> image) const {
+    // Giving back a large picture's memory takes the kernel a while, which the window's frames need not wait for.
+    return {image.release(), [work = std::weak_ptr(work_)](const GlImage* unheld) {
+                std::unique_ptr<const GlImage> owned(unheld);
+                const auto alive = work.lock();
+                if (!alive) return;
+                {
+                    const std::scoped_lock lock(alive->mutex);
+                    alive->unheld.push_back(std::move(owned));
+                }
+                alive->hasCome.notify_one();
+            }};
 }
 
 void GlUploader::run(std::promise<bool>& started) {
@@ -72,19 +97,29 @@ void GlUploader::run(std::promise<bool>& started) {
     started.set_value(isCurrent);
     if (!isCurrent) return;
     const auto isCurrentHere = std::make_shared<char>();
+    Work& work = *work_;
     for (;;) {
-        std::unique_lock lock(mutex_);
-        hasWork_.wait(lock, [this] { return isEnding_ || !jobs_.empty(); });
-        if (jobs_.empty()) break;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        std::unique_lock lock(work.mutex);
+        work.hasCome.wait(lock, [&] { return work.isEnding || !work.jobs.empty() || !work.unheld.empty(); });
+        auto unheld = std::exchange(work.unheld, {});
+        std::optional<Job> job;
+        if (!work.jobs.empty()) {
+            job = std::move(work.jobs.front());
+            work.jobs.pop_front();
+        }
+        const bool isEnding = work.isEnding;
         lock.unlock();
+        unheld.clear();
+        if (!job) {
+            if (isEnding) break;
+            continue;
+        }
 
-        const GlTexture texture(job.bitmap, isCurrentHere);
-        auto image = std::make_shared<GlImage>(texture, windowContext_);
+        const GlTexture texture(job->bitmap, isCurrentHere);
+        auto image = handOut(std::make_unique<const GlImage>(texture, windowContext_));
         // The window's context may draw with it only once the card has all of it.
         glFinish();
-        job.image.set_value(std::move(image));
+        job->image.set_value(std::move(image));
     }
     SDL_GL_MakeCurrent(nullptr, nullptr);
 }

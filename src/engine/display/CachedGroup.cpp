@@ -11,7 +11,7 @@ namespace {
 
 /// Grows an area to a coarse grid, leaving room for soft edges and for the next few children.
 Bounds withRoomToGrow(const Bounds& area) {
-    constexpr double grid = 64;
+    constexpr double grid = 96;
     constexpr double margin = 16;
     const auto down = [](double value) { return std::floor((value - margin) / grid) * grid; };
     const Point corner{down(area.xMin), down(area.yMin)};

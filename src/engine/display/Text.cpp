@@ -1,6 +1,9 @@
 #include "engine/display/Text.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <utility>
 
 #include "engine/Runtime.hpp"
 #include "engine/render/DrawContext.hpp"
@@ -60,6 +63,7 @@ void Text::layOut() {
     }
     if (params_.height <= 0) size_.height = font_->lineHeight() * fontSize() * static_cast<double>(lines_.size());
     texture_ = nullptr;
+    repainted_ = nullptr;
 }
 
 Bounds Text::paintedArea() const {
@@ -77,11 +81,11 @@ double Text::scaleFor(const Transform& toPixels) const {
     return std::min(screen * std::exp2(steps / 2), Texture::longestSide / std::max(area.width(), area.height()));
 }
 
-Ref<Texture> Text::paintAt(double scale) const {
+Ref<Texture> Text::paintAt(double scale, bool isAhead) const {
     const Bounds area = paintedArea();
     const PixelSize size = PixelSize::nearest({area.width() * scale, area.height() * scale}).offPowersOfTwo();
-    return require<Textures>().create(size, [size, font = font_, lines = lines_, em = fontSize() * scale,
-                                             width = size_.width * scale, slack = fractionOfSlack(align())] {
+    auto paint = [size, font = font_, lines = lines_, em = fontSize() * scale, width = size_.width * scale,
+                  slack = fractionOfSlack(align())] {
         Bitmap bitmap(size);
         double top = overhang * em;
         for (const std::string& line : lines) {
@@ -89,15 +93,34 @@ Ref<Texture> Text::paintAt(double scale) const {
             top += font->lineHeight() * em;
         }
         return bitmap;
-    });
+    };
+    if (!isAhead || !require<Textures>().decodesAhead) return require<Textures>().create(size, std::move(paint));
+    auto painting = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, std::move(paint)));
+    return require<Textures>().create(
+        size, [painting] { return painting->get(); },
+        [painting] { return painting->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 void Text::draw(DrawContext& context) const {
     if (text().empty() || fontSize() <= 0) return;
     const Transform& toPixels = context.toPixels();
-    const double scale = scaleFor(toPixels);
-    if (!texture_ || scale != textureScale_) texture_ = paintAt(scale);
-    textureScale_ = scale;
+    const double wanted = scaleFor(toPixels);
+    if (!texture_) {
+        texture_ = paintAt(wanted);
+        textureScale_ = wanted;
+    } else if (wanted != textureScale_) {
+        // A text that grows or shrinks, as one that pops up does, is painted anew beside the frames; until then it
+        // shows as it was.
+        if (!repainted_ || repaintedScale_ != wanted) repainted_ = paintAt(wanted, true);
+        repaintedScale_ = wanted;
+        if (!repainted_->isComing()) {
+            texture_ = std::exchange(repainted_, nullptr);
+            textureScale_ = wanted;
+        }
+    } else {
+        repainted_ = nullptr;
+    }
+    const double scale = textureScale_;
 
     Point corner = paintedArea().at({0, 0});
     if (std::abs(toPixels.a - scale) < 1e-6 && toPixels.b == 0) corner = snappedToPixels(corner, toPixels);

@@ -45,7 +45,8 @@ private:
     void layOut();
     Bounds paintedArea() const;
     double scaleFor(const Transform& toPixels) const;
-    Ref<Texture> paintAt(double scale) const;
+    /// A texture of the text at a scale; painted on another thread if `isAhead` and pictures are decoded ahead.
+    Ref<Texture> paintAt(double scale, bool isAhead = false) const;
 
     TextParams params_;
     Ref<const Font> font_;
@@ -53,6 +54,8 @@ private:
     Size size_;
     mutable Ref<Texture> texture_;
     mutable double textureScale_ = 0;
+    mutable Ref<Texture> repainted_;  // At the scale that the text has come to, shown once it is painted.
+    mutable double repaintedScale_ = 0;
 };
 
 /// A text on top of the stage.

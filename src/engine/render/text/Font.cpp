@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include <SDL_ttf.h>
 
@@ -17,6 +18,18 @@ constexpr int pointsPerPixel = 8;
 constexpr unsigned paintingDpi = 72 / pointsPerPixel;
 
 using FontFace = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+/// The fonts share FreeType's library, which takes one thread at a time: texts are painted on other threads too.
+std::mutex& freeType() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+double widthOf(TTF_Font* face, const std::string& line) {
+    int pixels = 0;
+    TTF_SizeUTF8(face, line.c_str(), &pixels, nullptr);
+    return 1.0 * pixels / measuringSize;
+}
 
 FontFace openFace(const std::filesystem::path& file) {
     FontFace face(TTF_OpenFont(file.c_str(), measuringSize), &TTF_CloseFont);
@@ -53,9 +66,15 @@ struct Font::Faces {
     int paintingPoints = 0;
 };
 
-Font::Font(const std::filesystem::path& file) : faces_(std::make_unique<Faces>(file)) {}
+Font::Font(const std::filesystem::path& file) {
+    const std::scoped_lock lock(freeType());
+    faces_ = std::make_unique<Faces>(file);
+}
 
-Font::~Font() = default;
+Font::~Font() {
+    const std::scoped_lock lock(freeType());
+    faces_.reset();
+}
 
 bool Font::isLoaded() const { return faces_->measuring && faces_->painting; }
 
@@ -65,13 +84,13 @@ double Font::lineHeight() const {
 
 double Font::width(const std::string& line) const {
     if (!isLoaded()) return 0.5 * static_cast<double>(line.size());
-    int pixels = 0;
-    TTF_SizeUTF8(faces_->measuring.get(), line.c_str(), &pixels, nullptr);
-    return 1.0 * pixels / measuringSize;
+    const std::scoped_lock lock(freeType());
+    return widthOf(faces_->measuring.get(), line);
 }
 
 void Font::paint(const std::string& line, double size, double left, double top, Bitmap& bitmap) const {
     if (!isLoaded() || line.empty()) return;
+    const std::scoped_lock lock(freeType());
     TTF_Font* face = faces_->painting.get();
     const int points = std::max(pointsPerPixel, static_cast<int>(std::lround(size * pointsPerPixel)));
     if (points != faces_->paintingPoints) TTF_SetFontSizeDPI(face, points, paintingDpi, paintingDpi);
@@ -81,7 +100,7 @@ void Font::paint(const std::string& line, double size, double left, double top, 
     const SdlSurface coverage(TTF_RenderUTF8_Shaded(face, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!coverage) return;
     const double baseline = top + size * TTF_FontAscent(faces_->measuring.get()) / measuringSize;
-    const double slack = size * width(line) - coverage->w;
+    const double slack = size * widthOf(faces_->measuring.get(), line) - coverage->w;
     addCoverage(*coverage, static_cast<int>(std::lround(left + slack / 2)),
                 static_cast<int>(std::lround(baseline)) - TTF_FontAscent(face), bitmap);
 }

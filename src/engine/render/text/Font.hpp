@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A typeface. Its measures are in ems and unhinted, so a text takes the same room at every size and scale.
+/// A typeface. Its measures are in ems and unhinted, so a text takes the same room at every size and scale. Safe on
+/// any thread.
 class Font {
 public:
     /// Opens a font file. If that fails the font paints nothing, but still gives plausible measures.

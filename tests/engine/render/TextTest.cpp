@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include "RenderTest.hpp"
 #include "engine/display/Text.hpp"
+#include "engine/render/Textures.hpp"
 #include "engine/render/text/LineBreaking.hpp"
 
 namespace engine {
@@ -75,6 +79,29 @@ TEST_F(TextTest, StaysSharpWhenEnlarged) {
     }
     EXPECT_GT(solid, 30);
     EXPECT_LE(blurred, 4);
+}
+
+TEST_F(TextTest, EnlargedWhilePicturesComeAheadItShowsAsItWasUntilItIsPaintedAnewOnAnotherThread) {
+    require<Textures>().decodesAhead = true;
+    const auto text = newText({.text = "l", .x = 160, .y = 240, .fontSize = 10});
+    screenshot();
+    text->setScale(20);
+
+    bool isSharp = false;
+    for (int frame = 0; frame < 1000 && !isSharp; ++frame) {
+        const Bitmap screen = screenshot();
+        int lit = 0;
+        int blurred = 0;
+        for (int x = 0; x < screen.size.width; ++x) {
+            const int level = screen.at(x, 480).r;
+            lit += level > 0 ? 1 : 0;
+            blurred += level > 0 && level < 255 ? 1 : 0;
+        }
+        ASSERT_GT(lit, 30) << "missing in frame " << frame;
+        isSharp = blurred <= 4;
+        if (!isSharp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isSharp);
 }
 
 TEST_F(TextTest, SurvivesBrokenTextAndAMissingFont) {

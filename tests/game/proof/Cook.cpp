@@ -11,6 +11,7 @@
 #include "game/catalogues/RecipeManager.hpp"
 #include "game/kitchen/Game.hpp"
 #include "game/kitchen/ScreenGame.hpp"
+#include "game/kitchen/mixing/IngredientList.hpp"
 #include "game/kitchen/mixing/Recipient.hpp"
 #include "game/kitchen/waffle/Waffle.hpp"
 #include "replay/VisibleText.hpp"
@@ -42,6 +43,14 @@ bool isSystemPanelShown() {
 }
 
 std::string placeIn(const std::string& state) { return state.substr(0, state.find(" objects=")); }
+
+/// The ingredient of the first step that waits to be put in the bowl.
+Ref<DisplayObject> ingredientInHand() {
+    for (const auto& [key, ingredient] : ingredientList()) {
+        if (auto shown = Eyes::findFrame(ingredient.image1)) return shown;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -107,7 +116,9 @@ bool Cook::closeWhatIsInTheWay() {
 
 void Cook::playStep(std::string_view step) {
     if (step == "Step1") {
-        drag({160, 80}, {160, 300});
+        // A touch that the system took away leaves the ingredient where it was, in the bowl as likely as not.
+        const auto ingredient = ingredientInHand();
+        drag(ingredient ? middleOf(ingredient) : Point{160, 80}, {160, 300});
     } else if (step == "Step2" || step == "Step4") {
         const auto whisk = Eyes::findFrame("utensil_whisker");
         if (!whisk) return;

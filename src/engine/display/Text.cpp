@@ -1,8 +1,6 @@
 #include "engine/display/Text.hpp"
 
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <utility>
 
 #include "engine/Runtime.hpp"
@@ -94,11 +92,8 @@ Ref<Texture> Text::paintAt(double scale, bool isAhead) const {
         }
         return bitmap;
     };
-    if (!isAhead || !require<Textures>().decodesAhead) return require<Textures>().create(size, std::move(paint));
-    auto painting = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, std::move(paint)));
-    return require<Textures>().create(
-        size, [painting] { return painting->get(); },
-        [painting] { return painting->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    auto [source, isReady] = Texture::Opening::of(std::move(paint), isAhead && require<Textures>().decodesAhead);
+    return require<Textures>().create(size, std::move(source), std::move(isReady));
 }
 
 void Text::draw(DrawContext& context) const {

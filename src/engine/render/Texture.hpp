@@ -25,6 +25,9 @@ public:
     struct Opening {
         Source source;
         std::function<bool()> isReady;
+
+        /// The pixels that `make` gives: made on another thread from now on if `isAhead`, else when first asked for.
+        static Opening of(std::function<Bitmap()> make, bool isAhead);
     };
 
     /// No side of a texture that the engine makes itself is longer; every card of the last decade can hold that.

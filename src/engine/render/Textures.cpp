@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
+#include <atomic>
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Console.hpp"
@@ -58,18 +58,23 @@ Picture Textures::load(std::string_view name, Directory directory) {
 std::shared_ptr<Texture> Textures::open(const std::filesystem::path& path, Directory directory) {
     // Only a resource is sure to be the same file by the time that it is drawn, and again later.
     if (const auto size = directory == Directory::resources ? readPngSize(path) : std::nullopt) {
-        return enrol(std::make_shared<Texture>(*size, [path, isAhead = decodesAhead]() -> Texture::Opening {
-            const auto policy = isAhead ? std::launch::async : std::launch::deferred;
-            const auto decoding =
-                std::make_shared<std::future<std::optional<Bitmap>>>(std::async(policy, readBitmap, path));
-            auto source = [decoding, path] {
-                auto bitmap = decoding->get();
-                if (!bitmap) print("WARNING : Textures : load - the picture {} is damaged", path.filename().string());
-                return std::move(bitmap).value_or(Bitmap({1, 1}));
+        return enrol(std::make_shared<Texture>(*size, [path, isAhead = decodesAhead] {
+            const auto isDamaged = std::make_shared<std::atomic<bool>>(false);
+            auto opening = Texture::Opening::of(
+                [path, isDamaged] {
+                    auto bitmap = readBitmap(path);
+                    *isDamaged = !bitmap;
+                    return std::move(bitmap).value_or(Bitmap({1, 1}));
+                },
+                isAhead);
+            // Said on the thread that draws, the one that may speak.
+            opening.source = [decoded = std::move(opening.source), isDamaged, path] {
+                Bitmap bitmap = decoded();
+                if (*isDamaged)
+                    print("WARNING : Textures : load - the picture {} is damaged", path.filename().string());
+                return bitmap;
             };
-            if (!isAhead) return {std::move(source), nullptr};
-            return {std::move(source),
-                    [decoding] { return decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+            return opening;
         }));
     }
     auto bitmap = readBitmap(path);

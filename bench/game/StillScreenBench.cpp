@@ -46,7 +46,10 @@ void playLines(replay::Player& player, std::initializer_list<std::pair<std::stri
     for (const auto& [verb, text] : lines) {
         script.push_back({.place = "still screens", .verb = verb, .text = text});
         std::istringstream numbers(text);
-        for (double number = 0; numbers >> number;) script.back().numbers.push_back(number);
+        for (double number = 0; numbers >> number;) {
+            script.back().numbers.push_back(number);
+            script.back().edges.push_back(replay::Edge::content);
+        }
     }
     replay::play(script, player);
 }

@@ -11,6 +11,7 @@ class Player;
 struct Command {
     std::string_view verb;
     int numbers;
+    int coordinates;  ///< How many of the numbers, from the first, are X and Y in turn.
     bool takesText;
     std::string_view help;
     void (*run)(Player&, const Line&);

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -19,24 +22,44 @@ constexpr double largestNumber = 1e9;
     throw ScriptError(fmt::format("{}: {}", line.place, reason));
 }
 
+/// The edge that a coordinate word begins with, which it takes off the word: "left" or "right" for an X, "top" or
+/// "bottom" for a Y.
+Edge takeEdge(std::string_view& word, bool isX) {
+    constexpr std::pair<std::string_view, Edge> horizontal[] = {{"left", Edge::left}, {"right", Edge::right}};
+    constexpr std::pair<std::string_view, Edge> vertical[] = {{"top", Edge::top}, {"bottom", Edge::bottom}};
+    for (const auto& [name, edge] : isX ? std::span(horizontal) : std::span(vertical)) {
+        if (word.starts_with(name)) {
+            word.remove_prefix(name.size());
+            if (word.starts_with('+')) word.remove_prefix(1);
+            return edge;
+        }
+    }
+    return Edge::content;
+}
+
 /// Takes the verb's numbers and text from the rest of its line.
-void readArguments(Line& line, std::istream& words, int numbers, bool takesText) {
+void readArguments(Line& line, std::istream& words, const Command& command) {
     const auto usage = [&] {
-        return fmt::format("'{}' takes {} number(s){}", line.verb, numbers, takesText ? " and a text" : "");
+        return fmt::format("'{}' takes {} number(s){}", line.verb, command.numbers,
+                           command.takesText ? " and a text" : "");
     };
-    for (int i = 0; i < numbers; ++i) {
-        std::string word;
-        words >> word;
+    for (int i = 0; i < command.numbers; ++i) {
+        std::string text;
+        words >> text;
+        std::string_view word = text;
+        const Edge edge = i < command.coordinates ? takeEdge(word, i % 2 == 0) : Edge::content;
         double number = 0;
+        if (edge != Edge::content && word.empty()) word = "0";
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
         if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= largestNumber)) {
             refuse(line, usage());
         }
         line.numbers.push_back(number);
+        line.edges.push_back(edge);
     }
     std::getline(words >> std::ws, line.text);
     line.text.erase(line.text.find_last_not_of(" \t\r") + 1);
-    if (line.text.empty() == takesText) refuse(line, usage());
+    if (line.text.empty() == command.takesText) refuse(line, usage());
 }
 
 class ScriptReader {
@@ -62,7 +85,7 @@ public:
 private:
     void readLine(Line line, std::istream& words, Script& block) {
         if (line.verb == "include") {
-            readArguments(line, words, 0, true);
+            readArguments(line, words, {.numbers = 0, .takesText = true});
             const auto included = path_.parent_path() / line.text;
             if (depth_ == deepestInclude || !is_regular_file(included)) refuse(line, "cannot include " + line.text);
             for (Line& inner : ScriptReader(included, depth_ + 1).readBlock(nullptr)) block.push_back(std::move(inner));
@@ -70,7 +93,7 @@ private:
         }
         const Command* command = findCommand(line.verb);
         if (!command) refuse(line, fmt::format("unknown command '{}'", line.verb));
-        readArguments(line, words, command->numbers, command->takesText);
+        readArguments(line, words, *command);
         if (line.verb == "repeat") line.body = readBlock(&line);
         block.push_back(std::move(line));
     }

@@ -257,6 +257,26 @@ TEST_F(MovingBackgroundTest, RefusesWhatCouldNeverFillTheScreen) {
     for (const auto& params : cases) EXPECT_THROW(make<QBMovingBackground>(params), Error);
 }
 
+TEST_F(MovingBackgroundTest, MakesOneTileAtACallAndFindsAFaultyPictureOnlyWhenItsTileIsMade) {
+    const auto background = make<QBMovingBackground>(
+        MovingBackgroundParams{{{block(100, 480)}, {block(100, 480)}, {.image = {.name = "no size.png"}}}, {0, 1}, 1});
+    ASSERT_EQ(background->numChildren(), 2);
+    const auto first = background->childAt(1);
+    first->y = 0;
+    background->infoToImage(4);
+    EXPECT_TRUE(first->isRemoved());
+    EXPECT_EQ(background->childAt(2)->position(), (Point{160, 240}));
+
+    const auto faulty = testing::ThrowsMessage<Error>(
+        testing::HasSubstr("ERROR: QBMovingBackground - Images info not provided correctly"));
+    EXPECT_THAT([&] { background->infoToImage(6); }, faulty);
+    EXPECT_THAT(
+        [&] {
+            for (int call = 0; call < 3; ++call) background->moveBackground();
+        },
+        faulty);
+}
+
 using PhysicsGroupTest = WidgetTest;
 
 TEST_F(PhysicsGroupTest, MovesTheChildrenThatItHoldsAndNeverItself) {

@@ -136,13 +136,19 @@ TEST_F(LoadingBarTest, CompletesOnceWhenItsSlowestFillHasArrived) {
     EXPECT_EQ(bar->fillImages()[2].image->alpha, 0.5);
 }
 
-TEST_F(LoadingBarTest, ALaterChangeTakesThePlaceOfOneUnderWay) {
+TEST_F(LoadingBarTest, AChangeUnderWayRunsOnToItsEndBesideALaterOne) {
     const auto bar = make<QBLoadingBar>(LoadingBarParams{.fillImages = {{block(100, 10), 0.1}}});
     bar->setValue(100, true, logs("full"));
     advance(100ms);
     bar->setValue(20);
+    bar->setValue(30, true, logs("thirty"));
     advance(1s);
-    EXPECT_EQ(bar->fillImages()[0].image->x, -80);
+    EXPECT_EQ(bar->fillImages()[0].image->x, 0);
+    EXPECT_THAT(takeLog(), ElementsAre("thirty", "full"));
+
+    bar->setValue(50, true, logs("half"));
+    bar->stop();
+    advance(1s);
     EXPECT_THAT(log, IsEmpty());
 }
 
@@ -191,17 +197,15 @@ TEST_F(PowerBarTest, SweepsItsLegsAndEndsAtAChosenValue) {
     EXPECT_THAT(log, ElementsAre("start 0", "stop 40", "stop 40", "start 40"));
 }
 
-TEST_F(PowerBarTest, ANewSweepTakesThePlaceOfOneUnderWay) {
+TEST_F(PowerBarTest, ANewSweepRunsBesideOneUnderWayUntilEitherStops) {
     const auto bar = newBar();
-    bar->start();
-    advance(1s);
-    bar->start();
-    advance(700ms);
-    EXPECT_NEAR(bar->getValue(), 37.5, 2);
     bar->startWithValue(75);
+    advance(100ms);
+    bar->start();
     advance(1s);
-    EXPECT_NEAR(bar->getValue(), 75, 1e-6);
-    EXPECT_THAT(log, ElementsAre("start 0", "start 75", testing::StartsWith("start 3"), "stop 75"));
+    EXPECT_THAT(log, ElementsAre("start 0", testing::StartsWith("start "), testing::StartsWith("stop ")));
+    advance(10s);
+    EXPECT_EQ(log.size(), 3);
 }
 
 TEST_F(PowerBarTest, ComesToAnEndWithoutLengthOrSpeed) {

@@ -278,6 +278,37 @@ TEST_F(LegacyListTest, ASelectionStaysWithItsItemThroughRecycling) {
     EXPECT_THAT(highlighted(*list), ElementsAre(2));
 }
 
+TEST_F(LegacyListTest, TheListMadeLastIsTheOneAtWorkAndKeepsTheHighlightThatAnyListAskedFor) {
+    const auto first = QBTableView::newList(numbered(30));
+    first->enableSelected();
+    const auto second = QBTableView::newList(numbered(30));
+    second->x = 400;
+    drag({100, 300}, {100, 200}, 5);
+    advance(2s);
+    EXPECT_EQ(first->offset(), 0);
+    EXPECT_LT(second->offset(), -100);
+
+    second->x = 0;
+    second->scrollTo();
+    advance(400ms);
+    touchDown({100, 50});
+    advance(150ms);
+    touchUp({100, 50});
+    EXPECT_THAT(highlighted(*second), ElementsAre(1));
+}
+
+TEST_F(LegacyListTest, AGlideGoesByTheTimeSinceTheReleaseAndThenSinceEachFrame) {
+    const auto list = QBTableView::newList(numbered(100));
+    touchDown({100, 400});
+    touchMove({100, 380});
+    touchMove({100, 360});
+    touchUp({100, 360});
+    EXPECT_EQ(list->offset(), -40);
+    tick();
+    // Twenty units a frame, slowed twice by a tenth.
+    EXPECT_EQ(list->offset(), std::floor(-40 - 20 * 0.9 * 0.9));
+}
+
 TEST_F(LegacyListTest, BouncesBackAtBothEndsHoweverFewRowsItHas) {
     for (const auto& [count, end] : {std::pair{0, 0}, {1, 0}, {2, 0}, {8, -68}}) {
         const auto list = QBTableView::newList(numbered(count));

@@ -81,6 +81,16 @@ TEST_F(OldWidgetTest, AButtonFollowsItsTouchInAndOut) {
     button->onEvent = record;
     drag({40, 50}, {60, 50}, 1);
     EXPECT_THAT(phases, ElementsAre(press, moved, release));
+
+    // The end is heard while the button still holds the touch, and only then does it let go.
+    std::vector<bool> heldByButton;
+    button->onEvent = [&](const ButtonEvent& event) {
+        heldByButton.push_back(stage().focusOf(event.touch.id) == button.get() && button->isFocus());
+        return true;
+    };
+    tap({40, 50});
+    EXPECT_THAT(heldByButton, ElementsAre(true, true));
+    EXPECT_FALSE(button->isFocus());
 }
 
 TEST_F(OldWidgetTest, AButtonOfOnePictureIsTintedWhilePressed) {

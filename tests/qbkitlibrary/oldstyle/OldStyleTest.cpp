@@ -156,6 +156,13 @@ TEST_F(OldStyleTest, AButtonTakesItsSizeFromItsFrameOrItsColoursFromItsShape) {
     EXPECT_EQ(look.width, 100);
     EXPECT_EQ(look.defaultIndex, 2);
     EXPECT_EQ(look.overIndex, 3);
+    // Without a pressed frame the button presses with its released one.
+    ButtonStyle releasedOnly = buttonStyle();
+    releasedOnly.overImage.reset();
+    EXPECT_EQ(factory().getButtonParamsForStyle(releasedOnly).look.overIndex, std::nullopt);
+    const auto plain = factory().newButton({.style = releasedOnly});
+    EXPECT_EQ(dynamic_cast<const Image&>(plain->overLook()).frameIndex(), 2);
+    plain->removeSelf();
 
     factory().newButton({.style = ButtonStyle{.shape = ButtonShape{.fillColor = {{kRed, kBlue}}}}});
     EXPECT_THAT(colorAt({160, 240}), isColor(kRed));

@@ -11,6 +11,7 @@
 #include "qbkitlibrary/old/trials/QBTrialsManagerV1.hpp"
 #include "qbkitlibrary/old/twitter/QBTwitterV1.hpp"
 #include "qbkitlibrary/old/widget/WidgetV1.hpp"
+#include "qbkitlibrary/progression/achievements/QBAchievementsReporter.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
 #include "qbkitlibrary/social/twitter/QBTwitter.hpp"
 #include "qbkitlibrary/ui/buttons/PushButton.hpp"
@@ -37,6 +38,10 @@ void defineOldModules() {
     defineCurrent<QBFB>("QBFB");
     defineOld<old::QBFBv1>("QBFB-v1");
     defineOld<old::QBFBv2>("QBFB-v2");
+    // Heard by the achievements reporter while the loader sends the plain name to this version.
+    require<SocialAchievements>().byVersion["QBFB-v1"] = {
+        .didLogin = [] { return old::QBFBv1::didLogin(); },
+        .completeAchievement = [](const std::string& url) { require<old::QBFBv1>().completeAchievement(url); }};
 
     defineCurrent<QBTwitter>("QBTwitter");
     defineOld<old::QBTwitterV1>("QBTwitter-v1");

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "qbkitlibrary/storage/QBCredits.hpp"
-#include "qbkitlibrary/storage/QBSettings.hpp"
 
 namespace qb {
 namespace {
@@ -22,10 +21,9 @@ QBTrialsManager::QBTrialsManager(QBTrialsManagerParams params) : params_(std::mo
 
 void QBTrialsManager::check(Save when) const {
     if (isAtRest()) period_.restart(Save::later);
+    // The new period reaches the disk with the count that it accounts for; see `RefillPeriod`.
     if (const double periods = period_.takeWholePeriods(params_.updateTime, Save::later); periods > 0) {
         update(periods, when);
-        // A run that ended before the settings' next save would count these periods again.
-        if (when == Save::now) settings().save();
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "qbkitlibrary/storage/QBCredits.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 
 namespace qb {
 
 WallMoment RefillPeriod::start() const {
+    if (const auto noted = momentOf(credits().note(key_), "lastUpdateTime")) return *noted;
     if (const auto stored = momentOf(settings().readObject(key_), "lastUpdateTime")) return *stored;
     // While the settings cannot be read, a period begun now would later replace the real one.
     if (!settings().isProvisional()) restart(Save::now);
@@ -14,7 +16,9 @@ WallMoment RefillPeriod::start() const {
 }
 
 void RefillPeriod::restart(Save when) const {
-    settings().write(key_, {{"lastUpdateTime", static_cast<std::int64_t>(secondsOf(wholeWallMoment()))}}, when);
+    const Json record = {{"lastUpdateTime", static_cast<std::int64_t>(secondsOf(wholeWallMoment()))}};
+    settings().write(key_, record, when);
+    credits().setNote(key_, record, Save::later);
 }
 
 double RefillPeriod::takeWholePeriods(Seconds length, Save when) const {

@@ -9,6 +9,8 @@ namespace qb {
 
 namespace {
 
+constexpr const char* notesKey = "QBCreditsNotes";
+
 /// Nothing when the ledger holds something other than a number under the name.
 std::optional<double> counterIn(const Json& ledger, const std::string& name) {
     const Json value = ledger.value(name, Json());
@@ -47,6 +49,21 @@ double QBCredits::removeCredits(const std::string& name, double quantity, Save w
 
 void QBCredits::deleteCredits(const std::string& name, Save when) {
     ledger_.edit([name](Json& ledger) { ledger.erase(name); }, when);
+}
+
+Json QBCredits::note(const std::string& key) {
+    const Json& notes = ledger_.get().value(notesKey, Json::object());
+    return notes.is_object() ? notes.value(key, Json()) : Json();
+}
+
+void QBCredits::setNote(const std::string& key, const Json& value, Save when) {
+    ledger_.edit(
+        [key, value](Json& ledger) {
+            Json& notes = ledger[notesKey];
+            if (!notes.is_object()) notes = Json::object();
+            notes[key] = value;
+        },
+        when);
 }
 
 double QBCredits::shift(std::string_view operation, const std::string& name, double amount, Save when) {

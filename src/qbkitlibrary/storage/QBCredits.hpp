@@ -46,6 +46,11 @@ public:
     /// Writes the ledger to the disk.
     void saveCredits() { ledger_.save(); }
 
+    /// What a caller keeps beside the counters, so that it reaches the disk with their next save; null when nothing is
+    /// kept under the key. It is no counter, and no notification tells of it.
+    engine::Json note(const std::string& key);
+    void setNote(const std::string& key, const engine::Json& value, Save when = Save::now);
+
 private:
     double shift(std::string_view operation, const std::string& name, double amount, Save when);
     double change(const std::string& name, std::function<double(double)> newValueFrom, Save when);

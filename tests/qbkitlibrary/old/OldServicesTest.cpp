@@ -10,6 +10,7 @@
 #include "qbkitlibrary/old/facebook/QBFBv1.hpp"
 #include "qbkitlibrary/old/facebook/QBFBv2.hpp"
 #include "qbkitlibrary/old/twitter/QBTwitterV1.hpp"
+#include "qbkitlibrary/progression/achievements/QBAchievementsManager.hpp"
 #include "qbkitlibrary/progression/achievements/QBAchievementsReporter.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
 #include "qbkitlibrary/social/twitter/QBTwitter.hpp"
@@ -126,8 +127,18 @@ TEST_F(OldFacebookTest, FirstVersionReportsAchievementsForWhoeverIsLoggedIn) {
     acceptLogin();
     sdk->reply(R"({"id": "5"})");
     awaitHttp();
-    require<SocialAchievements>().completeAchievement("https://a.test/?x&y");
-    awaitHttp();
+    defineOldModules();
+    require<QBAchievementsReporter>();
+    QBAchievementsManager manager({.achievements = {{.facebookURL = "https://a.test/?x&y"}, {.facebookURL = "b"}}});
+    const auto complete = [&](std::size_t which) {
+        manager.forceCompleteAchievement(*manager.getAchievementsForLevel(0).at(which));
+        awaitHttp();
+    };
+    // The reporter hears of this version only through the loader's redirection of the plain name.
+    complete(1);
+    provide<QBRequireConfig>().redirections = {{"QBFB", "QBFB-v1"}};
+    complete(0);
+    ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests().at(0).target, "/5/scores?score=12&access_token=APP%7CTOKEN");
     EXPECT_EQ(server.requests().at(1).target,
               "/5/achievements?achievement=https%3A%2F%2Fa.test%2F%3Fx%26y&access_token=APP%7CTOKEN");

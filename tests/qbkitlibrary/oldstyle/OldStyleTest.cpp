@@ -56,6 +56,19 @@ TEST_F(OldStyleTest, TheDefaultSheetIsTheGamesUntilOneIsConfiguredAndIsNotTheCur
                 failsWith(R"(newAlignedText - Style ID "shade" gave rise to non-table style nil)"));
 }
 
+TEST_F(OldStyleTest, ASheetWithoutTheSectionFailsWhateverFormTheStyleTakes) {
+    const StyleSheet textOnly{.text = {{1, {.size = 12}}}};
+    const StyleRef<GradientStyle> table = GradientStyle{kRed, kBlue};
+    const StyleRef<GradientStyle> builder = [] { return GradientStyle{kRed, kBlue}; };
+    for (const auto& style : {table, builder}) {
+        EXPECT_THAT([&] { factory().newGradient({.style = style, .styleSheet = textOnly}); },
+                    failsWith(R"(style sheet table has no field "gradient")"));
+    }
+    factory().configureDefaultStyleSheet(textOnly);
+    EXPECT_THAT([&] { factory().newGradient({.style = table}); },
+                failsWith(R"(has the value nil in the field "gradient", expected a table)"));
+}
+
 TEST_F(OldStyleTest, AShadowComesFromTheSameSheetAndDropsTheAlignment) {
     const auto shaded = factory().newText({.style = "shaded", .width = 100, .align = TextAlign::right});
     EXPECT_EQ(piece(shaded->textShadows().at(0))->fillColor(), kBlue);
@@ -143,6 +156,13 @@ TEST_F(OldStyleTest, AButtonTakesItsSizeFromItsFrameOrItsColoursFromItsShape) {
     EXPECT_EQ(look.width, 100);
     EXPECT_EQ(look.defaultIndex, 2);
     EXPECT_EQ(look.overIndex, 3);
+    // Without a pressed frame the button presses with its released one.
+    ButtonStyle releasedOnly = buttonStyle();
+    releasedOnly.overImage.reset();
+    EXPECT_EQ(factory().getButtonParamsForStyle(releasedOnly).look.overIndex, std::nullopt);
+    const auto plain = factory().newButton({.style = releasedOnly});
+    EXPECT_EQ(dynamic_cast<const Image&>(plain->overLook()).frameIndex(), 2);
+    plain->removeSelf();
 
     factory().newButton({.style = ButtonStyle{.shape = ButtonShape{.fillColor = {{kRed, kBlue}}}}});
     EXPECT_THAT(colorAt({160, 240}), isColor(kRed));

@@ -30,13 +30,33 @@ TEST_F(OldWidgetTest, OptionsComeFromTheCallerThenTheStyleThenTheDefaults) {
 }
 
 TEST_F(OldWidgetTest, AnEmbossedTextKeepsItsLayersAlike) {
-    const auto text = widgets().embossedText({.text = "One", .fontSize = 12});
+    const auto text = widgets().embossedText({.text = "One"});
+    EXPECT_EQ(text->label().fontSize(), 12);
     text->setText("Two");
     text->setSize(30);
     EXPECT_EQ(text->shadow()->text(), "Two");
     EXPECT_EQ(text->highlight()->fontSize(), 30);
     text->setSize();
     EXPECT_EQ(text->size(), 12);
+}
+
+TEST_F(OldWidgetTest, ARemovalCleansTheWidgetBeforeTheWidgetsInsideAndLeavesItsPartsToIt) {
+    useTheme({.pickerWheel = ThemeEntry<PickerWheelLook>{}});
+    std::vector<std::string> cleaned;
+    const auto view = widgets().newScrollView({.width = 100, .height = 100});
+    view->clean = [&] { cleaned.emplace_back("view"); };
+    const auto holder = newGroup();
+    view->insert(holder);
+    for (const char* name : {"first", "second"}) {
+        const auto button = holder->add(widgets().newButton());
+        button->clean = [&cleaned, name] { cleaned.emplace_back(name); };
+    }
+    const auto picker = widgets().newPickerWheel();
+    ASSERT_NE(picker, nullptr);
+    std::const_pointer_cast<PickerColumn>(picker->columns()[0])->clean = [&] { cleaned.emplace_back("column"); };
+    view->insert(picker);
+    view->removeSelf();
+    EXPECT_THAT(cleaned, ElementsAre("view", "second", "first"));
 }
 
 TEST_F(OldWidgetTest, AButtonFollowsItsTouchInAndOut) {
@@ -61,6 +81,16 @@ TEST_F(OldWidgetTest, AButtonFollowsItsTouchInAndOut) {
     button->onEvent = record;
     drag({40, 50}, {60, 50}, 1);
     EXPECT_THAT(phases, ElementsAre(press, moved, release));
+
+    // The end is heard while the button still holds the touch, and only then does it let go.
+    std::vector<bool> heldByButton;
+    button->onEvent = [&](const ButtonEvent& event) {
+        heldByButton.push_back(stage().focusOf(event.touch.id) == button.get() && button->isFocus());
+        return true;
+    };
+    tap({40, 50});
+    EXPECT_THAT(heldByButton, ElementsAre(true, true));
+    EXPECT_FALSE(button->isFocus());
 }
 
 TEST_F(OldWidgetTest, AButtonOfOnePictureIsTintedWhilePressed) {

@@ -45,12 +45,29 @@ TEST_F(OldScrollViewTest, ItResistsBeyondALimitAndBouncesBack) {
     advance(2s);
     EXPECT_EQ(view->getContentPosition().y, 0);
     EXPECT_THAT(events, ElementsAre(press, beganScroll, release, movingToTopLimit, endedScroll));
-    EXPECT_EQ(view->scrollBar().shape(), nullptr);
+    // The bar that a bounce leaves is the listener's to hide.
+    ASSERT_NE(view->scrollBar().shape(), nullptr);
+    EXPECT_EQ(view->scrollBar().shape()->alpha, 1);
 
     drag({100, 290}, {100, 10}, 4);
     advance(2s);
     EXPECT_EQ(view->getContentPosition().y, -100);
     EXPECT_THAT(events, testing::Contains(movingToBottomLimit));
+}
+
+TEST_F(OldScrollViewTest, OnlyAnOverscrolledBarKeepsToItsShortestAndABounceWithoutListenerHidesIt) {
+    const auto view = widgets().newScrollView({.width = 200, .height = 300, .scrollHeight = 580});
+    drag({100, 200}, {100, 180}, 2);
+    EXPECT_NEAR(view->scrollBar().shape()->height(), 288 * (1 - 280.0 / 300), 1e-9);
+    touchDown({100, 100});
+    touchMove({100, 110});
+    touchMove({100, 120});
+    touchMove({100, 160});
+    EXPECT_EQ(view->scrollBar().shape()->height(), 24);
+    touchUp({100, 160});
+    advance(2s);
+    EXPECT_EQ(view->getContentPosition().y, 0);
+    EXPECT_EQ(view->scrollBar().shape(), nullptr);
 }
 
 TEST_F(OldScrollViewTest, TapsLockedViewsAndNarrowContentsStayStill) {

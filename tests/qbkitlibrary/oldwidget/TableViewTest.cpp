@@ -80,6 +80,19 @@ TEST_F(OldTableViewTest, ACategoryIsPinnedUntilTheNextPushesItUp) {
     EXPECT_EQ(table->header(), nullptr);
 }
 
+TEST_F(OldTableViewTest, ARenderPassPushesTheHeaderThatItFindsAndAColumnMayScrollDown) {
+    fill(30, {}, 5);
+    table->scrollToY(-560, 0ms);
+    EXPECT_EQ(rendered[table->header()], 6);
+    EXPECT_EQ(table->header()->y, 0);
+    table->scrollToY(-560, 0ms);
+    EXPECT_EQ(table->header()->y, 10 - 53);
+
+    const auto column = widgets().newTableView({.isPicker = true});
+    column->scrollToY(50, 0ms);
+    EXPECT_EQ(column->getContentPosition(), 50);
+}
+
 TEST_F(OldTableViewTest, DeletedRowsLeaveNothingBehind) {
     fill(20, {}, 5);
     table->rows()[1]->onEvent = [](const RowTouchEvent& event) { event.parent.deleteRow(event.row); };

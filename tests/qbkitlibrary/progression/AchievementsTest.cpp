@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/display/Shapes.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/progression/achievements/QBAchievementsDisplay.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
@@ -151,6 +152,26 @@ TEST_F(Achievements, NoticesSlideInOneAfterTheOther) {
     manager.forceCompleteAchievement(first());
     EXPECT_FALSE(display->notification());
     EXPECT_TRUE(manager.showBanner());
+}
+
+TEST_F(Achievements, APartOfAMoveIsCompletedFromTheDisplaysOwnAndAnyMoveCanBeRun) {
+    provide<StyleSheet>().box[1] = {.color = Color{}};
+    auto& manager = start({{.conditions = {{"go", {1}}}}});
+    const auto display = make<QBAchievementsDisplay>(
+        QBAchievementsDisplayParams{.animateIn = {.animationTime = 500ms}, .animateOut = {.x = 10}});
+    manager.postEvent("go", 1);
+    const Ref<Box> notice = display->notification();
+    advance(500ms);
+    EXPECT_EQ(notice->position(), (Point{160, 25}));
+    advance(1600ms);
+    EXPECT_EQ(notice->position(), (Point{10, -25}));
+
+    bool isDone = false;
+    const auto other = display->add(newRect({}, {5, 5}));
+    display->animate(other, "elsewhere", {.animationTime = 100ms, .y = 40}, [&] { isDone = true; });
+    advance(100ms);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(other->position(), (Point{0, 40}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/progression/QBHighScoresManager.hpp"
 #include "qbkitlibrary/progression/achievements/QBAchievementsManager.hpp"
 #include "qbkitlibrary/progression/achievements/QBAchievementsReporter.hpp"
@@ -107,10 +108,13 @@ TEST_F(GameNetwork, TheReporterTellsBothNetworks) {
     const auto complete = [&] { manager.forceCompleteAchievement(*manager.getAchievementsForLevel(0).at(0)); };
     require<QBAchievementsReporter>();
     bool loggedIn = true;
-    require<SocialAchievements>().didLogin = [&] { return loggedIn; };
+    require<SocialAchievements>().byVersion["QBFB-v1"] = {
+        .didLogin = [&] { return loggedIn; },
+        .completeAchievement = [&](const std::string& url) { service->ask(url); }};
     complete();
     answer();
-    require<SocialAchievements>().completeAchievement = [&](const std::string& url) { service->ask(url); };
+    // Only while the loader sends the plain name to the version that can complete achievements.
+    provide<QBRequireConfig>().redirections = {{"QBFB", "QBFB-v1"}};
     complete();
     loggedIn = false;
     complete();

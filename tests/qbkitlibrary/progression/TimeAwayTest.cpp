@@ -83,13 +83,26 @@ TEST_F(Trials, RefillByWholePeriodsAcrossASuspendAndARestart) {
     EXPECT_EQ(checked(), 50);
 }
 
-TEST_F(Trials, PeriodsThatWereCountedAreNotCountedAgainAfterAKill) {
+TEST_F(Trials, ACheckLeavesItsPeriodUnsavedYetAKillNeverCountsAPeriodTwice) {
+    const auto storedStart = [] { return settings().readObject("kTrialsManagerDefaultKey")["lastUpdateTime"]; };
     trials.init();
+    const Json begun = storedStart();
     wallTime += 25s;
     EXPECT_EQ(checked(), 2);
     kill();
     restart();
+    EXPECT_EQ(storedStart(), begun);
     EXPECT_EQ(checked(), 2);
+    wallTime += 10s;
+    EXPECT_EQ(checked(), 3);
+
+    // A refill that was not saved goes with its period.
+    wallTime += 10s;
+    trials.check(Save::later);
+    settings().save();
+    kill();
+    restart();
+    EXPECT_EQ(checked(), 4);
 }
 
 TEST_F(Trials, TimeSpentAtABoundEarnsNothing) {

@@ -136,13 +136,19 @@ TEST_F(LoadingBarTest, CompletesOnceWhenItsSlowestFillHasArrived) {
     EXPECT_EQ(bar->fillImages()[2].image->alpha, 0.5);
 }
 
-TEST_F(LoadingBarTest, ALaterChangeTakesThePlaceOfOneUnderWay) {
+TEST_F(LoadingBarTest, AChangeUnderWayRunsOnToItsEndBesideALaterOne) {
     const auto bar = make<QBLoadingBar>(LoadingBarParams{.fillImages = {{block(100, 10), 0.1}}});
     bar->setValue(100, true, logs("full"));
     advance(100ms);
     bar->setValue(20);
+    bar->setValue(30, true, logs("thirty"));
     advance(1s);
-    EXPECT_EQ(bar->fillImages()[0].image->x, -80);
+    EXPECT_EQ(bar->fillImages()[0].image->x, 0);
+    EXPECT_THAT(takeLog(), ElementsAre("thirty", "full"));
+
+    bar->setValue(50, true, logs("half"));
+    bar->stop();
+    advance(1s);
     EXPECT_THAT(log, IsEmpty());
 }
 
@@ -191,17 +197,15 @@ TEST_F(PowerBarTest, SweepsItsLegsAndEndsAtAChosenValue) {
     EXPECT_THAT(log, ElementsAre("start 0", "stop 40", "stop 40", "start 40"));
 }
 
-TEST_F(PowerBarTest, ANewSweepTakesThePlaceOfOneUnderWay) {
+TEST_F(PowerBarTest, ANewSweepRunsBesideOneUnderWayUntilEitherStops) {
     const auto bar = newBar();
-    bar->start();
-    advance(1s);
-    bar->start();
-    advance(700ms);
-    EXPECT_NEAR(bar->getValue(), 37.5, 2);
     bar->startWithValue(75);
+    advance(100ms);
+    bar->start();
     advance(1s);
-    EXPECT_NEAR(bar->getValue(), 75, 1e-6);
-    EXPECT_THAT(log, ElementsAre("start 0", "start 75", testing::StartsWith("start 3"), "stop 75"));
+    EXPECT_THAT(log, ElementsAre("start 0", testing::StartsWith("start "), testing::StartsWith("stop ")));
+    advance(10s);
+    EXPECT_EQ(log.size(), 3);
 }
 
 TEST_F(PowerBarTest, ComesToAnEndWithoutLengthOrSpeed) {
@@ -255,6 +259,26 @@ TEST_F(MovingBackgroundTest, RefusesWhatCouldNeverFillTheScreen) {
         {{{.image = block(10, 10), .offsetY = -10}}, {0, 1}},
     };
     for (const auto& params : cases) EXPECT_THROW(make<QBMovingBackground>(params), Error);
+}
+
+TEST_F(MovingBackgroundTest, MakesOneTileAtACallAndFindsAFaultyPictureOnlyWhenItsTileIsMade) {
+    const auto background = make<QBMovingBackground>(
+        MovingBackgroundParams{{{block(100, 480)}, {block(100, 480)}, {.image = {.name = "no size.png"}}}, {0, 1}, 1});
+    ASSERT_EQ(background->numChildren(), 2);
+    const auto first = background->childAt(1);
+    first->y = 0;
+    background->infoToImage(4);
+    EXPECT_TRUE(first->isRemoved());
+    EXPECT_EQ(background->childAt(2)->position(), (Point{160, 240}));
+
+    const auto faulty = testing::ThrowsMessage<Error>(
+        testing::HasSubstr("ERROR: QBMovingBackground - Images info not provided correctly"));
+    EXPECT_THAT([&] { background->infoToImage(6); }, faulty);
+    EXPECT_THAT(
+        [&] {
+            for (int call = 0; call < 3; ++call) background->moveBackground();
+        },
+        faulty);
 }
 
 using PhysicsGroupTest = WidgetTest;

@@ -54,7 +54,7 @@ TEST_F(MapScrollTest, ADragPansToTheEdgesAndTheSlidersFollowThenFade) {
     EXPECT_EQ(view->barGroup().alpha, 1);
 }
 
-TEST_F(MapScrollTest, ArrowsRideOnTheSlidersAndHideWithThem) {
+TEST_F(MapScrollTest, ArrowsRideOnTheSlidersAndStayWhenTheBarsHide) {
     build({.customBarParams = {.customArrow = MapBarImage{.file = "Icon.png", .width = 8, .height = 4}}});
     const MapScrollBars& bars = view->barGroup();
     EXPECT_EQ(bars.arrow(Axis::horizontal)->rotation, 90);
@@ -65,7 +65,8 @@ TEST_F(MapScrollTest, ArrowsRideOnTheSlidersAndHideWithThem) {
         EXPECT_EQ(bars.arrow(axis)->position(), slider(axis).position());
     }
     view->hideBars();
-    EXPECT_FALSE(bars.arrow(Axis::vertical)->isVisible);
+    EXPECT_FALSE(slider(Axis::vertical).isVisible || bars.bar(Axis::horizontal).isVisible);
+    EXPECT_TRUE(bars.arrow(Axis::vertical)->isVisible);
 }
 
 TEST_F(MapScrollTest, AFlickGlidesOnUntilItIsSlowOrTouched) {
@@ -145,6 +146,40 @@ TEST_F(MapScrollTest, TheOverlayLetsAButtonBeTappedButNotKeepADragOrAPinch) {
     EXPECT_GT(shift().x, 50);
     EXPECT_THAT(log, IsEmpty());
     EXPECT_EQ(view->hitArea().numTouches(), 0);
+}
+
+TEST_F(MapScrollTest, TheOverlayCountsEachFingerUntilItEndsOnTheMapOrWhereNobodyHearsIt) {
+    build({.useOverlay = true});
+    map->add(QBStyle::newButton(squareButton()))->setPosition({500, 500});
+    const MapOverlay& overlay = *view->overlay();
+    const auto counted = [&] { return std::pair(overlay.touches(), overlay.firstTouch().has_value()); };
+
+    touchDown(middle + Point{50, 0});
+    EXPECT_EQ(counted(), std::pair(1, true));
+    touchMove(middle + Point{60, 0});
+    touchUp(middle + Point{60, 0});
+    EXPECT_EQ(counted(), std::pair(0, false));
+
+    // From the button out of the window, where the finger lifts.
+    advance(1s);
+    const Point before = shift();
+    touchDown(middle);
+    touchMove({150, 300});
+    touchUp({150, 300});
+    EXPECT_EQ(counted(), std::pair(0, false));
+    EXPECT_EQ(shift(), before);
+
+    touchDown(middle);
+    EXPECT_EQ(counted(), std::pair(1, true));
+    view->resetMapScrollTouches();
+    EXPECT_EQ(counted(), std::pair(0, false));
+    touchUp(middle);
+
+    const std::size_t listening = runtime().eventListeners<TouchEvent>().size();
+    view->clearOverlay();
+    EXPECT_EQ(view->overlay(), nullptr);
+    tap({300, 400});
+    EXPECT_EQ(runtime().eventListeners<TouchEvent>().size(), listening - 1);
 }
 
 TEST_F(MapScrollTest, LeavesNoListenerBehindThoughAHandleSurvives) {
@@ -241,6 +276,37 @@ TEST_F(LegacyListTest, ASelectionStaysWithItsItemThroughRecycling) {
     list->scrollTo();
     advance(400ms);
     EXPECT_THAT(highlighted(*list), ElementsAre(2));
+}
+
+TEST_F(LegacyListTest, TheListMadeLastIsTheOneAtWorkAndKeepsTheHighlightThatAnyListAskedFor) {
+    const auto first = QBTableView::newList(numbered(30));
+    first->enableSelected();
+    const auto second = QBTableView::newList(numbered(30));
+    second->x = 400;
+    drag({100, 300}, {100, 200}, 5);
+    advance(2s);
+    EXPECT_EQ(first->offset(), 0);
+    EXPECT_LT(second->offset(), -100);
+
+    second->x = 0;
+    second->scrollTo();
+    advance(400ms);
+    touchDown({100, 50});
+    advance(150ms);
+    touchUp({100, 50});
+    EXPECT_THAT(highlighted(*second), ElementsAre(1));
+}
+
+TEST_F(LegacyListTest, AGlideGoesByTheTimeSinceTheReleaseAndThenSinceEachFrame) {
+    const auto list = QBTableView::newList(numbered(100));
+    touchDown({100, 400});
+    touchMove({100, 380});
+    touchMove({100, 360});
+    touchUp({100, 360});
+    EXPECT_EQ(list->offset(), -40);
+    tick();
+    // Twenty units a frame, slowed twice by a tenth.
+    EXPECT_EQ(list->offset(), std::floor(-40 - 20 * 0.9 * 0.9));
 }
 
 TEST_F(LegacyListTest, BouncesBackAtBothEndsHoweverFewRowsItHas) {

@@ -1,3 +1,4 @@
+#include "qbkitlibrary/ui/input/QBTouchLocker.hpp"
 #include "qbkitlibrary/widgets/scrollpages/LineMosaicScroll.hpp"
 #include "qbkitlibrary/widgets/scrollpages/LineMosaicSnapScroll.hpp"
 #include "qbkitlibrary/widgets/scrollpages/LineSnapScroll.hpp"
@@ -131,6 +132,19 @@ TEST_F(ScrollPagesTest, AFlingGlidesOnWithFrictionAndASecondFingerChangesNothing
     EXPECT_NEAR(scroll.getScrollPosition(), 140 + 20 * 0.92 * (1 - std::pow(0.92, 31)) / 0.08, 1e-6);
 }
 
+TEST_F(ScrollPagesTest, AReleaseThatMeetsItsTargetHoldsTheGlideUntilItsSpeedHasDiedAway) {
+    controls.startPosition = 100;
+    auto& scroll = start<LineMosaicScroll>(100);
+    touchDown({40, 100});
+    touchMove({40, 80});
+    // In one tick, a last step across the scroll axis, which sets a target where the content already is, and the lift.
+    runtime().input().touch(TouchPhase::moved, {60, 80});
+    runtime().input().touch(TouchPhase::ended, {60, 80});
+    tick();
+    advance(2s);
+    EXPECT_EQ(scroll.getScrollPosition(), 120);
+}
+
 TEST_F(ScrollPagesTest, ADragOnAPagesButtonScrollsFromWhereItIsHandedOver) {
     auto& scroll = start<LineMosaicScroll>(100);
     std::vector<TouchPhase> heard;
@@ -232,11 +246,36 @@ TEST_F(ScrollPagesTest, PagesFlipOnADragOfMoreThanFiftyPointsAlsoAfterACancelled
 
     scroll.snap();
     lifecycle->gameObject_stop();
+    EXPECT_EQ(QBTouchLocker::touchLock(scroll.touchGroup()), nullptr);
     lifecycle->gameObject_start();
     EXPECT_EQ(swipe(80), 200);
     scroll.focusOnItem(-4);
     advance(300ms);
     EXPECT_THAT(loaded(), ElementsAre(1, 2));
+}
+
+TEST_F(ScrollPagesTest, PagesFlipBehindALockAndAreReportedBeforeThePagesAreBroughtUpToDate) {
+    modelConfig = {.scrollableCoord = Axis::horizontal, .maxLimitedSize = 100, .maxScrollableSize = 200};
+    std::vector<std::vector<int>> seen;
+    controls = {
+        .scrollSize = 200, .onEnterFrame = [&](const ScrollFrame&) { seen.push_back(loaded()); }, .focusedIndex = 2};
+    auto& scroll = start<LineSnapScroll>(3, {200, 100});
+    EXPECT_THAT(seen, IsEmpty());
+    touchDown({100, 50});
+    touchMove({110, 50});
+    EXPECT_THAT(seen, ElementsAre(ElementsAre(1, 2, 3)));
+    EXPECT_THAT(loaded(), ElementsAre(1, 2));
+
+    touchUp({110, 50});
+    tick();
+    const auto lock = QBTouchLocker::touchLock(scroll.touchGroup());
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->contentBounds(), (Bounds{0, 0, 200, 100}));
+    advance(300ms);
+    EXPECT_EQ(QBTouchLocker::touchLock(scroll.touchGroup()), nullptr);
+    drag({100, 50}, {20, 50});
+    advance(300ms);
+    EXPECT_EQ(model->content().x, -400);
 }
 
 }  // namespace

@@ -212,10 +212,11 @@ TEST_F(GestureTest, ClassifiesOneFinger) {
             << move.x << ", " << move.y;
     }
     drag({10, 10}, {100, 10});
-    touchDown({160, 240});
-    touch(TouchPhase::cancelled, {160, 240});
     EXPECT_THAT(heard, IsEmpty());
-    tap({160, 240});
+    touchDown({160, 240});
+    touch(TouchPhase::cancelled, {165, 240});
+    touchDown({160, 240});
+    touch(TouchPhase::cancelled, {171, 240});
     EXPECT_THAT(heard, ElementsAre(Heard(kGestureTap, 1)));
 }
 
@@ -299,6 +300,21 @@ TEST_F(TouchControlTest, FollowsTheLatestFinger) {
     control.deactivate();
     tap({10, 10});
     EXPECT_THAT(log, ElementsAre("+10", "~210", "~130", "-140", "-140"));
+}
+
+TEST_F(TouchControlTest, TheOverrideListenerAnswersThroughTheCallersOwnHandler) {
+    addWitness();
+    QBTouchControl control(*newRect({0, 0}, {100, 100}));
+    newRect({160, 240}, {100, 100})->addEventListener<TouchEvent>(*this, control.touchOverrideListenerClosure());
+    tap({160, 240});
+    EXPECT_THAT(takeLog(), ElementsAre("beneath"));
+
+    control.onTouchOverride = [&](QBTouchControl& self, const TouchEvent& event) {
+        log.push_back(fmt::format("{} {}", &self == &control, static_cast<int>(event.phase)));
+        return true;
+    };
+    tap({160, 240});
+    EXPECT_THAT(log, ElementsAre("true 0", "true 2"));
 }
 
 }  // namespace

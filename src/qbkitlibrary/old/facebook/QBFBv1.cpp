@@ -5,7 +5,6 @@
 #include "engine/native/Native.hpp"
 #include "engine/net/Http.hpp"
 #include "qbkitlibrary/core/tables/PrintTable.hpp"
-#include "qbkitlibrary/progression/achievements/QBAchievementsReporter.hpp"
 #include "qbkitlibrary/social/facebook/Graph.hpp"
 #include "qbkitlibrary/storage/JsonFields.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
@@ -28,13 +27,6 @@ bool didCompleteAchievement(const HttpResponse& response) {
 }
 
 }  // namespace
-
-QBFBv1::QBFBv1() {
-    const auto complete = [self = Weak(this)](const std::string& achievementURL) {
-        if (self) self->completeAchievement(achievementURL);
-    };
-    require<SocialAchievements>() = {didLogin, complete};
-}
 
 void QBFBv1::login(BufferCallback callback, Permissions permissions) {
     queue({.type = RequestTypes::FB_LOGIN, .permissions = std::move(permissions)}, Buffer::unchanged,

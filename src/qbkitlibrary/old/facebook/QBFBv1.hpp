@@ -26,9 +26,6 @@ public:
     static inline const Permissions defaultPermissions{"basic_info", "publish_stream", "user_likes", "friends_likes",
                                                        "publish_actions"};
 
-    /// Also offers itself to the achievements reporter.
-    QBFBv1();
-
     /// These two hand on whatever the previous request has left in the buffer.
     void login(BufferCallback callback = {}, Permissions permissions = defaultPermissions);
     void logout(BufferCallback callback = {});

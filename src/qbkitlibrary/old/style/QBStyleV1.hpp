@@ -79,13 +79,16 @@ private:
     /// Fails for a default sheet that holds no style of a kind.
     [[noreturn]] static void failWithoutDefaultSection(std::string_view sectionName);
 
-    // Every key is resolved here before a style is handed on: the current factory would look in its own default sheet.
+    // Every style is resolved here before it is handed on: the current factory would look in its own default sheet.
+    // The sheet must hold the section, whether the style is a key, a table or a builder.
     template <class Style>
     Style resolve(const StyleRef<Style>& style, const StyleSheetRef& sheet, QBStyle::Section<Style> section,
                   std::string_view operation) const {
-        if (!style.key()) return QBStyle::getStyle(style, sheet, section, operation);
         const StyleSheetRef source = sheetOrDefault(sheet);
-        if (!sheet && (source.sheet()->*section.member).empty()) failWithoutDefaultSection(section.name);
+        if ((QBStyle::getStyleSheet(source)->*section.member).empty()) {
+            if (sheet) QBStyle::failWithoutSection(sheet, section.name);
+            failWithoutDefaultSection(section.name);
+        }
         return QBStyle::getStyle(style, source, section, operation);
     }
 

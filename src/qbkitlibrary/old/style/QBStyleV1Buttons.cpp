@@ -1,5 +1,6 @@
 #include "qbkitlibrary/old/style/QBStyleV1.hpp"
 #include "qbkitlibrary/old/widget/WidgetV1.hpp"
+#include "qbkitlibrary/ui/buttons/ButtonFace.hpp"
 
 namespace qb::old {
 namespace {
@@ -9,11 +10,14 @@ constexpr QBStyle::Section<ButtonStyle> kButtonSection{&StyleSheet::buttons, "bu
 widget::ButtonLook widgetLookOf(ButtonStyle style) {
     widget::ButtonLook look;
     if (style.sheet) {
-        style = QBStyle::getButtonParamsForStyle(style).style;
-        expect(style.defaultImage.has_value(), "ERROR : QBStyle : Cant find button image frame\nnil");
-        look.sheet = style.sheet.load();
-        look.defaultIndex = std::get<int>(*style.defaultImage);
-        look.overIndex = std::get<int>(*style.overImage);
+        const auto sheet = style.sheet.load();
+        const int released = getImageFrameByName(*sheet, style.defaultImage);
+        look.sheet = sheet;
+        look.defaultIndex = released;
+        // Without a frame of its own the pressed look is the released one.
+        if (style.overImage) look.overIndex = getImageFrameByName(*sheet, style.overImage);
+        style.width = sheet->frame(released).fullSize().width;
+        style.height = sheet->frame(released).fullSize().height;
     }
     look.width = style.width;
     look.height = style.height;

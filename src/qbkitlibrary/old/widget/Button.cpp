@@ -89,8 +89,11 @@ bool Button::onButtonTouch(const TouchEvent& touch) {
         showPressed(inside);
         return report(moved, onDrag, touch);
     }
+    showPressed(false);
+    // The button holds the touch until its callback has heard the end.
+    const bool handled = inside ? report(release, onRelease, touch) : report(releaseOutside, onReleaseOutside, touch);
     letGo();
-    return inside ? report(release, onRelease, touch) : report(releaseOutside, onReleaseOutside, touch);
+    return handled;
 }
 
 bool Button::report(ButtonEvent::Phase phase, const ButtonCallback& callback, const TouchEvent& touch) {

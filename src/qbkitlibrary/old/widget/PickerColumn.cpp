@@ -20,7 +20,8 @@ TableViewOptions columnTableOptions(const PickerWheelLook& look, const Bounds& a
                      .hideScrollBar = true,
                      .topPadding = bandTop,
                      .bottomPadding = area.height() - bandTop - bandHeightOf(look)},
-            .renderThresh = area.height() - bandTop + bandHeightOf(look)};
+            .renderThresh = area.height() - bandTop + bandHeightOf(look),
+            .isPicker = true};
 }
 
 void addColumnText(RowView& view, const TextParams& params, Color color, TextAlign alignment) {

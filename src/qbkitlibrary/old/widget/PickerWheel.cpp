@@ -20,6 +20,10 @@ std::vector<std::optional<PickerValue>> PickerWheel::getValues() const {
     return values;
 }
 
+void PickerWheel::stopRunning() {
+    for (const auto& column : parts_) stopRunningOf(*column);
+}
+
 void PickerWheel::addBackground(const PickerWheelLook& look, Size size) {
     const Size stretched{size.width, look.bgImageHeight.value_or(size.height)};
     const auto background = addImage(*this, *look.bgImage, stretched, look.baseDir);
@@ -35,6 +39,8 @@ void PickerWheel::addColumns(const PickerWheelOptions& options, const Bounds& ar
         const bool isLast = &description == &options.columns.back();
         const double right = isLast ? area.xMax : left + description.width.value_or(share);
         const auto column = group->emplace<PickerColumn>(description, options.look, Bounds{left, 0, right, area.yMax});
+        adoptPart(*column);
+        parts_.push_back(column);
         columns_.push_back(column);
         column->id = "pickerColumn_" + std::to_string(columns_.size());
         if (options.look.separator && !isLast) addSeparator(options.look, right, area.height());

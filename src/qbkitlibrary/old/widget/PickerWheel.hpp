@@ -23,11 +23,13 @@ public:
     const std::vector<Ref<const PickerColumn>>& columns() const { return columns_; }
 
 private:
+    void stopRunning() override;
     void addBackground(const PickerWheelLook& look, Size size);
     void addColumns(const PickerWheelOptions& options, const Bounds& area);
     void addSeparator(const PickerWheelLook& look, double left, double wheelHeight);
 
     std::vector<Ref<const PickerColumn>> columns_;
+    std::vector<Ref<PickerColumn>> parts_;
 };
 
 }  // namespace qb::old::widget

@@ -9,11 +9,12 @@ void ScrollBar::update(double contentY, double contentHeight) {
     if (bleed <= 0) return removeAndReset(bar_);
 
     const double longest = view_.height - 2 * margin;
-    const double length = std::max(shortest, longest * (1 - bleed / view_.height));
+    const double length = bleed > view_.height ? shortest : longest * (1 - bleed / view_.height);
     const double travel = std::max(0.0, longest - length);
     const double offset = travel * -contentY / bleed;
+    // Only an overscrolled bar keeps to the shortest length; one that shrank for a long content may be shorter.
     const double overshoot = std::max({0.0, -offset, offset - travel});
-    const double shown = std::max(shortest, length - overshoot);
+    const double shown = overshoot > 0 ? std::max(shortest, length - overshoot) : length;
 
     if (!bar_) {
         bar_ = parent_.emplace<Rect>(Point{}, Size{6, shown}, 2);

@@ -178,7 +178,7 @@ void ScrollView::glide(Millis time) {
     frameListener_.remove();
     checkLimits();
     direction_ = Direction::none;
-    comeToRest();
+    comeToRest(false);
 }
 
 void ScrollView::checkLimits() {
@@ -200,7 +200,7 @@ void ScrollView::bounceTo(double limit, ScrollEvent::Type type) {
     frameListener_.remove();
     TweenParams bounce{.time = 400ms, .easing = Easing::outQuad, .onComplete = [this] {
                            tween_ = {};
-                           comeToRest();
+                           comeToRest(true);
                        }};
     if (isHorizontal()) {
         bounce.x = limit;
@@ -215,11 +215,12 @@ void ScrollView::bounceTo(double limit, ScrollEvent::Type type) {
     send({type, this, {}});
 }
 
-void ScrollView::comeToRest() {
+void ScrollView::comeToRest(bool hasBounced) {
     const bool isStill = !tween_;
     onRest();
     if (std::exchange(hasScrolled_, false)) send({ScrollEvent::Type::endedScroll, this, {}});
-    if (!isStill || touch_) return;
+    // After a bounce the bar is left to a listener, if there is one.
+    if (!isStill || touch_ || (hasBounced && listener)) return;
     // A touch that ends in its first frame has not shown the bar yet, which must exist to be faded out.
     updateScrollBar();
     scrollBar_.hide();

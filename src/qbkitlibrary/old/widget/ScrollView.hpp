@@ -123,7 +123,7 @@ private:
     void glide(Millis time);
     void checkLimits();
     void bounceTo(double limit, ScrollEvent::Type type);
-    void comeToRest();
+    void comeToRest(bool hasBounced);
     void updateScrollBar();
 
     bool isHorizontal() const { return direction_ == Direction::horizontal; }

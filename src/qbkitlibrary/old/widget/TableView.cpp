@@ -6,7 +6,8 @@ TableView::TableView(const TableViewOptions& options)
     : ScrollView(options.view),
       renderThresh_(options.renderThresh),
       maxVelocity_(options.maxVelocity),
-      noLines_(options.noLines) {
+      noLines_(options.noLines),
+      isPicker_(options.isPicker) {
     id = options.view.id.value_or("widget_tableView");
     content().y = topPadding();
     updateRowData();
@@ -47,7 +48,7 @@ Ref<TableRow> TableView::getRowAtCoordinate(double contentY) const {
 }
 
 void TableView::scrollToY(double toY, Millis time) {
-    if (toY <= 0) return moveTo(toY, time);
+    if (toY <= 0 || isPicker_) return moveTo(toY, time);
     print("WARNING: You must specify a y-value less than zero (negative) when using tableView:scrollToY().");
 }
 
@@ -103,17 +104,29 @@ void TableView::moveTo(double toY, Millis time) {
 }
 
 void TableView::renderVisibleRows() {
-    Ref<TableRow> category;
+    // Each pass pushes the header up afresh, so that it does not stay up once the row that pushed it has moved away.
+    if (header_) header_->y = 0;
+    Ref<TableRow> current, previousCategory;
     // By number, since a render callback may insert and delete rows.
     for (int index = 1; const auto row = rowAt(index); ++index) {
         if (isRemoved()) return;
         const double top = content().y + row->topOffset;
-        if (row->isCategory && top <= 0) category = row;
+        if (row->isCategory) {
+            const double reach = header_ ? headerRow_->height - 3 : 0;
+            if (header_ && row != headerRow_ && top >= 0 && top < reach) header_->y = top - reach;
+            if (top <= 0) {
+                current = row;
+            } else if (row == headerRow_) {
+                // The header's own row has come back down: the category before it takes the header, if there is one.
+                current = previousCategory;
+                if (!current) renderCategory(nullptr);
+            }
+            previousCategory = row;
+        }
         renderRow(*row, top);
+        if (row == current && row->view) row->view->isVisible = false;
     }
-    if (category && category->view) category->view->isVisible = false;
-    renderCategory(category);
-    pushHeaderUp();
+    if (current) renderCategory(current);
 }
 
 void TableView::renderRow(TableRow& row, double top) {
@@ -134,16 +147,6 @@ void TableView::renderCategory(const Ref<TableRow>& category) {
     headerRow_ = category;
     if (!category) return removeAndReset(header_);
     buildView(*category, header_, fixed(), 0);
-}
-
-void TableView::pushHeaderUp() {
-    if (!header_) return;
-    const double reach = headerRow_->height - 3;
-    header_->y = 0;
-    for (const auto& row : rows_) {
-        const double top = content().y + row->topOffset;
-        if (row->isCategory && row != headerRow_ && top >= 0 && top < reach) header_->y = top - reach;
-    }
 }
 
 void TableView::buildView(TableRow& row, Ref<RowView>& view, Group& layer, double top) {

@@ -10,6 +10,7 @@ struct TableViewOptions {
     double renderThresh = 100;  ///< How far beyond the view rows keep their views.
     double maxVelocity = 10;    ///< In points per millisecond.
     bool noLines = false;
+    bool isPicker = false;  ///< A column of a picker wheel, which may also scroll to a positive y.
 };
 
 /// A vertical list whose rows have display objects only while they are in or near the view.
@@ -33,7 +34,8 @@ public:
     double virtualContentHeight() const { return contentLength(); }
     double getContentPosition() const { return content().y; }
 
-    /// Moves the content to that y, at once if the time is 0. A positive y is refused with a warning.
+    /// Moves the content to that y, at once if the time is 0. A positive y is refused with a warning, except by a
+    /// picker's column.
     void scrollToY(double toY = 0, Millis time = 1500ms);
     /// Brings a row to the top padding, at once unless a time is given. A number of no row does nothing.
     void scrollToIndex(int index, Millis time = 0ms);
@@ -61,7 +63,6 @@ private:
     void renderVisibleRows();
     void renderRow(TableRow& row, double top);
     void renderCategory(const Ref<TableRow>& category);
-    void pushHeaderUp();
     void buildView(TableRow& row, Ref<RowView>& view, Group& layer, double top);
 
     void onPress(const TouchEvent& touch);
@@ -73,6 +74,7 @@ private:
 
     double renderThresh_, maxVelocity_;
     bool noLines_;
+    bool isPicker_;
     std::vector<Ref<TableRow>> rows_;
     Ref<TableRow> headerRow_;
     Ref<RowView> header_;

@@ -7,8 +7,29 @@ namespace qb::old::widget {
 Widget::Widget(std::string widgetId, Point position) : id(std::move(widgetId)) { setPosition(position); }
 
 void Widget::onRemoved() {
+    // All that goes with this widget is told at once; the removal goes from the outermost of it, in its own order.
+    Group* top = this;
+    while (top->parent() && top->parent()->isRemoved()) top = top->parent();
+    if (auto* widget = dynamic_cast<Widget*>(top)) return widget->removeWidget();
+    removeWidgets(*top);
+}
+
+void Widget::removeWidget() {
+    if (std::exchange(hasGone_, true)) return;
     if (clean) guarded(clean);
     stopRunning();
+    removeWidgets(*this);
+}
+
+void Widget::removeWidgets(Group& group) {
+    for (int position = group.numChildren(); position >= 1; --position) {
+        const auto child = group.childAt(position);
+        if (auto* widget = dynamic_cast<Widget*>(child.get())) {
+            if (!widget->isPart_) widget->removeWidget();
+        } else if (auto* inner = dynamic_cast<Group*>(child.get())) {
+            removeWidgets(*inner);
+        }
+    }
 }
 
 std::optional<Size> sizeOf(std::optional<double> width, std::optional<double> height) {

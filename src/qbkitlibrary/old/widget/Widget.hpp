@@ -10,6 +10,10 @@
 namespace qb::old::widget {
 
 /// What the widgets of the first widget library share. Removing one, or any group around it, ends all that it runs.
+///
+/// A widget's removal runs `clean`, then ends what the widget and its parts run, then removes the widgets inside it,
+/// from the last child to the first and through plain groups; a widget that is one of its parts is not searched, for
+/// its owner takes care of it.
 class Widget : public Group {
 public:
     std::string id;
@@ -19,11 +23,19 @@ public:
 protected:
     Widget(std::string widgetId, Point position);
 
-    /// Ends whatever the widget has running.
+    /// Ends whatever the widget has running, and what its parts run.
     virtual void stopRunning() {}
+    /// Makes a widget that this one built one of its parts.
+    void adoptPart(Widget& part) { part.isPart_ = true; }
+    static void stopRunningOf(Widget& part) { part.stopRunning(); }
 
 private:
     void onRemoved() final;
+    void removeWidget();
+    static void removeWidgets(Group& group);
+
+    bool isPart_ = false;
+    bool hasGone_ = false;
 };
 
 /// The size, if both its sides are known.

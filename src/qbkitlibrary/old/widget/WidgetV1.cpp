@@ -12,9 +12,16 @@ Ref<Text> WidgetV1::retinaText(TextParams params, Group* parent) const {
     return (parent ? *parent : stage()).emplace<Text>(std::move(params));
 }
 
-Ref<widget::Label> WidgetV1::embossedText(TextParams params, Group* parent) const {
-    params.embossed = true;
-    return (parent ? *parent : stage()).emplace<widget::Label>(std::move(params));
+Ref<widget::Label> WidgetV1::embossedText(const EmbossedTextParams& params, Group* parent) const {
+    return (parent ? *parent : stage())
+        .emplace<widget::Label>(TextParams{.text = params.text,
+                                           .x = params.x,
+                                           .y = params.y,
+                                           .width = params.width,
+                                           .height = params.height,
+                                           .font = params.font,
+                                           .fontSize = params.size,
+                                           .embossed = true});
 }
 
 Ref<widget::Button> WidgetV1::newButton(widget::ButtonOptions options) const {

@@ -9,6 +9,17 @@
 
 namespace qb::old {
 
+/// The text of an embossed label, which is smaller than a plain one unless told otherwise.
+struct EmbossedTextParams {
+    std::string text;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    std::string font;  ///< The system's by default.
+    double size = 12;
+};
+
 /// The first widget library, "widget-v1": it builds widgets on top of the stage, in the look of its theme.
 class WidgetV1 {
 public:
@@ -21,7 +32,7 @@ public:
     /// A plain text.
     Ref<Text> retinaText(TextParams params, Group* parent = nullptr) const;
     /// A black text over a highlight and a shadow.
-    Ref<widget::Label> embossedText(TextParams params, Group* parent = nullptr) const;
+    Ref<widget::Label> embossedText(const EmbossedTextParams& params, Group* parent = nullptr) const;
 
     Ref<widget::Button> newButton(widget::ButtonOptions options = {}) const;
     /// Null, after a warning, when only one of the bar's two pictures is given.

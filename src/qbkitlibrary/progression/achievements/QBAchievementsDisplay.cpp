@@ -31,9 +31,32 @@ void addNoticeText(Group& content, const std::string& label, const TextOptions& 
                                      .labelOptions = options}));
 }
 
+constexpr const char* notificationTransition = "notificationTransition";
+
 }  // namespace
 
+NoticeAnimation NoticeAnimation::completedFrom(const NoticeAnimation& defaults) const {
+    NoticeAnimation completed = *this;
+    if (!completed.animationType) completed.animationType = defaults.animationType;
+    if (!completed.animationTime) completed.animationTime = defaults.animationTime;
+    if (!completed.animationDelay) completed.animationDelay = defaults.animationDelay;
+    if (!completed.x) completed.x = defaults.x;
+    if (!completed.y) completed.y = defaults.y;
+    if (!completed.onStart) completed.onStart = defaults.onStart;
+    if (!completed.onComplete) completed.onComplete = defaults.onComplete;
+    return completed;
+}
+
 QBAchievementsDisplay::QBAchievementsDisplay(QBAchievementsDisplayParams params) : params_(std::move(params)) {
+    const auto slide = [](Millis delay, double y) {
+        return NoticeAnimation{.animationType = NoticeAnimation::Type::move,
+                               .animationTime = 1000ms,
+                               .animationDelay = delay,
+                               .x = screen().centerX,
+                               .y = y};
+    };
+    params_.animateIn = params_.animateIn.completedFrom(slide(0ms, screen().screenTop + 25));
+    params_.animateOut = params_.animateOut.completedFrom(slide(500ms, screen().screenTop - 25));
     if (!params_.achievementsManager) params_.achievementsManager = findModule<QBAchievementsManager>();
     setDisplayNotification(params_.displayNotification);
     addImprovedTransitionControls();
@@ -50,12 +73,12 @@ void QBAchievementsDisplay::displayAchievement(const Achievement& achievement) {
     if (notification_) return enqueueAchievement(achievement);
     notification_ = add(newNotificationForAchievement(achievement));
     notification_->setPosition({params_.notificationX, params_.notificationY});
-    animate(params_.animateIn, [this] { hideAchievement(); });
+    animate(notification_, notificationTransition, params_.animateIn, [this] { hideAchievement(); });
 }
 
 void QBAchievementsDisplay::hideAchievement() {
     if (!notification_) return;
-    animate(params_.animateOut, [this] {
+    animate(notification_, notificationTransition, params_.animateOut, [this] {
         removeAndReset(notification_);
         checkAchievementsQueue();
     });
@@ -109,17 +132,18 @@ void QBAchievementsDisplay::onRemoved() {
     cancelAllTransitions();
 }
 
-void QBAchievementsDisplay::animate(const NoticeAnimation& animation, std::function<void()> then) {
-    if (animation.animationType != NoticeAnimation::Type::move) return then();
+void QBAchievementsDisplay::animate(const Weak<DisplayObject>& notice, const std::string& transitionId,
+                                    const NoticeAnimation& animation, std::function<void()> then) {
+    if (animation.animationType.value_or(NoticeAnimation::Type::move) != NoticeAnimation::Type::move) return then();
     const auto finish = [this, onComplete = animation.onComplete, then = std::move(then)] {
         if (onComplete) onComplete();
-        if (!isRemoved()) then();
+        if (!isRemoved() && then) then();
     };
-    startTransition("notificationTransition", notification_,
+    startTransition(transitionId, notice,
                     {.x = animation.x,
                      .y = animation.y,
-                     .time = animation.animationTime,
-                     .delay = animation.animationDelay,
+                     .time = animation.animationTime.value_or(0ms),
+                     .delay = animation.animationDelay.value_or(0ms),
                      .onStart = animation.onStart,
                      .onComplete = finish});
 }

@@ -8,17 +8,20 @@
 
 namespace qb {
 
-/// One move of a notice.
+/// One move of a notice. The display completes what its caller leaves out from its own record for that move.
 struct NoticeAnimation {
     enum class Type { none, move };
 
-    Type animationType = Type::move;
-    Millis animationTime{1000};
-    Millis animationDelay{};
-    double x = screen().centerX;
-    double y = 0;
+    std::optional<Type> animationType;
+    std::optional<Millis> animationTime;
+    std::optional<Millis> animationDelay;
+    /// Where the notice goes; by itself, a move keeps the notice where it is on an axis that it leaves out.
+    std::optional<double> x, y;
     std::function<void()> onStart;
     std::function<void()> onComplete;
+
+    /// This record, with each of its gaps filled from the other.
+    NoticeAnimation completedFrom(const NoticeAnimation& defaults) const;
 };
 
 /// Where and how a notice shows its title or its description.
@@ -57,8 +60,10 @@ struct QBAchievementsDisplayParams {
     double notificationXOffset = 0;
     double notificationYOffset = 0;
 
-    NoticeAnimation animateIn{.y = screen().screenTop + 25};
-    NoticeAnimation animateOut{.animationDelay = 500ms, .y = screen().screenTop - 25};
+    /// By default a move of a second, down to where the notice's top meets the top of the screen; and, after half a
+    /// second, a move of a second back up.
+    NoticeAnimation animateIn;
+    NoticeAnimation animateOut;
 
     bool displayNotification = true;
     /// Is told whether the game network's banner is wanted; the provided manager, if any, when left out.
@@ -92,12 +97,15 @@ public:
     /// Shows that achievement, if there is one.
     void checkAchievementsQueue();
 
+    /// Moves a notice as the record says, under that id in place of the display's move under it, then calls `then`.
+    /// A record that moves nothing calls it at once.
+    void animate(const Weak<DisplayObject>& notice, const std::string& transitionId, const NoticeAnimation& animation,
+                 std::function<void()> then);
+
 protected:
     void onRemoved() override;
 
 private:
-    void animate(const NoticeAnimation& animation, std::function<void()> then);
-
     QBAchievementsDisplayParams params_;
     std::deque<Achievement> queue_;
     Ref<Box> notification_;

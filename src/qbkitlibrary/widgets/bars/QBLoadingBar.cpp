@@ -85,11 +85,9 @@ void QBLoadingBar::setValue(double value, bool animated, const Handler<>& onComp
 }
 
 void QBLoadingBar::setPercent(double percent, bool animated, const Handler<>& onComplete) {
-    // Two changes at once would pull the fills both ways, and the one to end last would win.
-    stop();
     percent_ = percent;
     const auto left = std::make_shared<std::size_t>(fillImages_.size());
-    // A caller's own animation cannot be cancelled, and may report back long after its change was given up.
+    // A caller's own animation cannot be cancelled, and may report back long after the bar was stopped.
     const Handler<> countDown = [self = Weak(this), count = changeCount_, left, onComplete] {
         if (self && self->changeCount_ == count && --*left == 0) onComplete();
     };

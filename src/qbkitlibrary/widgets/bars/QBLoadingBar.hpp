@@ -85,8 +85,8 @@ public:
     /// Shows a value: one short of the range as empty, one past it as more than full. An empty range shows empty at
     /// once and never calls back.
     void setValue(double value, bool animated = false, const Handler<>& onComplete = {});
-    /// Brings every fill to a fraction, 1 being full, and calls back when the last has arrived. It takes the place of
-    /// a change under way, which never completes.
+    /// Brings every fill to a fraction, 1 being full, and calls back when the last has arrived. A change under way
+    /// runs on beside it, to its own end.
     void setPercent(double percent, bool animated = false, const Handler<>& onComplete = {});
     /// Leaves every fill where it stands; the change under way never completes.
     void stop() override;

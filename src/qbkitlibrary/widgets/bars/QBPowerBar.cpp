@@ -19,8 +19,6 @@ QBPowerBar::QBPowerBar(const PowerBarParams& params) : speed(params.speed), anim
 }
 
 void QBPowerBar::start(std::optional<int> finalCount, std::optional<double> finalValue) {
-    // Two sweeps at once would pull the marker both ways.
-    AnimatedWidget::stop();
     runLeg({animationTimes, true, finalCount, finalValue});
     announce(PowerBarEvent::Phase::start);
 }

@@ -31,7 +31,7 @@ public:
     explicit QBPowerBar(const PowerBarParams& params);
 
     /// Sweeps until `finalCount` legs are left, then goes to `finalValue`, if there is one, and stops. A sweep under
-    /// way is given up without a word.
+    /// way runs on beside it, and the first of them to stop stops both.
     void start(std::optional<int> finalCount = {}, std::optional<double> finalValue = {});
     /// Runs that many legs, then goes to the value and stops.
     void startWithValue(double value, int animationCount = 0) { start(animationTimes - animationCount, value); }

@@ -52,9 +52,8 @@ std::optional<Gesture> QBGestureRecognizer::gestureOf(const TouchEvent& event) c
     using enum Gesture;
     const auto [dx, dy] = event.position() - event.start();
     if (event.isOver()) {
-        // A cancelled touch was taken from the player, who has tapped nothing.
-        const bool isTap =
-            event.phase == TouchPhase::ended && std::max(std::abs(dx), std::abs(dy)) <= params_.deltaLimitForTap;
+        // A finger that ends near where it came down has tapped, also when its touch is cancelled.
+        const bool isTap = std::max(std::abs(dx), std::abs(dy)) <= params_.deltaLimitForTap;
         return isTap ? std::optional(kGestureTap) : std::nullopt;
     }
     const bool goesAcross = dx != 0 && std::abs(dx) >= params_.minHorizontalDeltaForSwipe;

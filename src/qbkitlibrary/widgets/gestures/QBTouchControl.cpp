@@ -25,6 +25,12 @@ void QBTouchControl::removeFocus() {
     if (group_) stage().releaseFocus(*group_);
 }
 
+TouchListener QBTouchControl::touchOverrideListenerClosure() {
+    return [control = Weak(this)](const TouchEvent& event) {
+        return control && control->onTouchOverride && control->onTouchOverride(*control, event);
+    };
+}
+
 void QBTouchControl::onTouch(const TouchEvent& event) {
     if (event.isOver()) return lift(event);
     if (event.phase == TouchPhase::moved) {

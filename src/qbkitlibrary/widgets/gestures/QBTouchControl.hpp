@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/core/display/TouchDelegation.hpp"
 
 namespace qb {
 
@@ -34,6 +35,11 @@ public:
     /// Sends all touches to the group, until `removeFocus`.
     void setFocus() { stage().setFocus(group_); }
     void removeFocus();
+
+    /// A listener that the control registers nowhere: it hands each event to `onTouchOverride`, which answers for
+    /// it, and hears nothing while that is empty. For a caller that steers with touches of its own choosing.
+    TouchListener touchOverrideListenerClosure();
+    std::function<bool(QBTouchControl&, const TouchEvent&)> onTouchOverride;
 
 private:
     void onTouch(const TouchEvent& event);

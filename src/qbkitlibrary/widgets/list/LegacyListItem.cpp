@@ -19,6 +19,7 @@ constexpr double rowTapReach = 10;
 
 Ref<DisplayObject> LegacyRowParams::newContent(const LegacyListEntry& entry, double height) const {
     if (callback) return callback(entry);
+    // Without a font the engine draws in its own face, which is the bold one.
     const auto label = QBText::newText({.label = entry.objectData, .size = 16});
     label->setPosition({std::floor(label->width() / 2) + 20, std::min(24.0, height / 2)});
     return label;
@@ -42,7 +43,7 @@ void LegacyListItem::render(const LegacyListEntry& entry, int id) {
     removeAndReset(content_);
     content_ = params_.newContent(entry, params_.rowSize);
     if (content_) insert(content_);
-    selection_->id == id ? showHighlight() : showOver(false);
+    selection_->id == id && selection_->rows == parent() ? showHighlight() : showOver(false);
 }
 
 Ref<DisplayObject> LegacyListItem::addBackground(const std::string& file) {
@@ -79,6 +80,7 @@ bool LegacyListItem::finishTouch(const TouchEvent& event) {
 void LegacyListItem::showHighlight() {
     if (selection_->holder) selection_->holder->showOver(false);
     selection_->holder = this;
+    selection_->rows = parent();
     selection_->id = id_;
     showOver(true);
 }

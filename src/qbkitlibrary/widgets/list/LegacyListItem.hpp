@@ -40,9 +40,11 @@ struct LegacyRowParams {
 
 class LegacyListItem;
 
-/// The highlight that the rows of one list share. It belongs to an entry, whichever row object shows that.
+/// The highlight that the rows of all lists share. It belongs to an entry of one list, whichever row object shows
+/// that.
 struct LegacyListSelection {
-    bool isKept = false;  ///< It outlasts the touch.
+    bool isKept = false;          ///< It outlasts the touch.
+    const Group* rows = nullptr;  ///< What holds the rows of the entry's list.
     std::optional<int> id;
     Weak<LegacyListItem> holder;
 };

@@ -20,6 +20,7 @@ LegacyList::LegacyList(const LegacyListParams& params)
       viewSize_(std::max(0.0, screen().screenHeight - top_ - bottom_)),
       listItems_(emplace<Group>()) {
     expect(rowSize_ > 0, "ERROR : QBTableView : newList - rowSize must be above 0");
+    require<LegacyLists>().current = this;
     y = top_;
     layOutEntries(params);
     createRender(params.row);
@@ -38,9 +39,14 @@ void LegacyList::scrollTo(double offset, Millis time) {
 
 void LegacyList::cleanUp() {
     halt();
-    finger_.reset();
+    require<LegacyLists>().finger.reset();
     removeChildren();
     rows_.clear();
+}
+
+void LegacyList::onRemoved() {
+    const auto* lists = findModule<LegacyLists>();
+    if (lists && lists->current.get() == this) halt();
 }
 
 void LegacyList::layOutEntries(const LegacyListParams& params) {
@@ -74,9 +80,10 @@ void LegacyList::layOutEntries(const LegacyListParams& params) {
 void LegacyList::createRender(const LegacyRowParams& look) {
     const auto numRender = std::min(itemRows_.size(), static_cast<std::size_t>(std::ceil(viewSize_ / rowSize_)) + 2);
     for (std::size_t n = 0; n < numRender; ++n) {
-        const auto row = listItems_->emplace<LegacyListItem>(look, itemData_[itemRows_[n]], idOfItem(n), selection_);
+        const auto row = listItems_->emplace<LegacyListItem>(look, itemData_[itemRows_[n]], idOfItem(n),
+                                                             require<LegacyLists>().selection);
         row->y = topOfItem(n);
-        row->addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) { followFinger(event); });
+        row->addEventListener<TouchEvent>(*this, [](const TouchEvent& event) { followFinger(event); });
         rows_.push_back(row);
     }
     std::vector<LegacyListEntry> headers;
@@ -109,37 +116,53 @@ void LegacyList::updateRender() {
 }
 
 void LegacyList::followFinger(const TouchEvent& event) {
+    LegacyLists& lists = require<LegacyLists>();
+    LegacyList* list = lists.current.get();
+    if (!list) return;
     if (event.phase == TouchPhase::began) {
-        halt();
-        finger_ = event;
-        previousOffset_ = offset();
+        list->halt();
+        lists.finger = event;
+        lists.previousOffset = list->offset();
+        lists.lastTime = event.time;
         eachFrame(&LegacyList::trackVelocity);
-    } else if (!finger_ || finger_->id != event.id) {
+    } else if (!lists.finger || lists.finger->id != event.id) {
         return;
     } else if (event.isOver()) {
-        finger_.reset();
+        lists.finger.reset();
+        lists.lastTime = event.time;
         // The row's `onRelease` may have sent the list somewhere.
-        if (!tween_ && !isRemoved()) eachFrame(&LegacyList::scrollList);
+        if (!list->tween_ && !list->isRemoved()) eachFrame(&LegacyList::scrollList);
     } else {
-        const bool resists = (showsFirstRow() && offset() > top_) || (showsLastRow() && offset() < bottom_);
-        listItems_->y += (event.y - std::exchange(finger_, event)->y) * (resists ? 0.5 : 1);
-        updateRender();
+        list->moveRows(event);
     }
 }
 
-void LegacyList::eachFrame(void (LegacyList::*step)()) {
-    frames_.remove();
-    frames_ = runtime().addEventListener<EnterFrameEvent>(*this, [this, step](const auto&) { (this->*step)(); });
+void LegacyList::eachFrame(void (LegacyList::*step)(Millis elapsed)) {
+    LegacyLists& lists = require<LegacyLists>();
+    lists.frames.remove();
+    lists.frames = runtime().addEventListener<EnterFrameEvent>(lists, [&lists, step](const EnterFrameEvent& frame) {
+        const Millis elapsed = frame.time - std::exchange(lists.lastTime, frame.time);
+        if (LegacyList* list = lists.current.get()) (list->*step)(elapsed);
+    });
 }
 
-void LegacyList::trackVelocity() {
-    velocity_ = (offset() - std::exchange(previousOffset_, offset())) / tickLength.count();
+void LegacyList::moveRows(const TouchEvent& event) {
+    const bool resists = (showsFirstRow() && offset() > top_) || (showsLastRow() && offset() < bottom_);
+    listItems_->y += (event.y - std::exchange(require<LegacyLists>().finger, event)->y) * (resists ? 0.5 : 1);
+    updateRender();
 }
 
-void LegacyList::scrollList() {
-    if (std::abs(velocity_) < listRestSpeed) halt();
-    velocity_ *= listFriction;
-    listItems_->y = std::floor(offset() + velocity_ * tickLength.count());
+void LegacyList::trackVelocity(Millis elapsed) {
+    LegacyLists& lists = require<LegacyLists>();
+    const double travel = offset() - std::exchange(lists.previousOffset, offset());
+    if (elapsed > 0ms) lists.velocity = travel / elapsed.count();
+}
+
+void LegacyList::scrollList(Millis elapsed) {
+    double& velocity = require<LegacyLists>().velocity;
+    if (std::abs(velocity) < listRestSpeed) halt();
+    velocity *= listFriction;
+    listItems_->y = std::floor(offset() + velocity * elapsed.count());
     updateRender();
 
     const double furthest = contentSize_ > viewSize_ ? viewSize_ - contentSize_ - rowSize_ / 2 : 0;
@@ -147,8 +170,9 @@ void LegacyList::scrollList() {
 }
 
 void LegacyList::halt() {
-    velocity_ = 0;
-    frames_.remove();
+    LegacyLists& lists = require<LegacyLists>();
+    lists.velocity = 0;
+    lists.frames.remove();
     tween_.cancel();
 }
 

@@ -19,6 +19,23 @@ struct LegacyListParams {
     std::vector<std::string> order;  ///< Categories to show first; the others follow as they occur.
 };
 
+class LegacyList;
+
+/// What all the older lists share. Only the list made last is at work: fingers on the rows of any list, and the glide
+/// that they start, move that one.
+class LegacyLists : public Owner {
+public:
+    Weak<LegacyList> current;
+    /// The highlight, which stays until another row takes it once any list has asked for that.
+    Ref<LegacyListSelection> selection = std::make_shared<LegacyListSelection>();
+
+    std::optional<TouchEvent> finger;
+    double velocity = 0;  ///< Content units a millisecond.
+    double previousOffset = 0;
+    Millis lastTime{};  ///< Of the latest frame or touch that was timed.
+    Listener frames;
+};
+
 /// The older vertical list, with inertia and a bounce at both ends. However many items it has, it keeps only the row
 /// objects that fit its view and two more, and refills them as it scrolls.
 class LegacyList : public Group {
@@ -27,8 +44,8 @@ public:
 
     /// Glides to an offset, as far as the rows reach: 0 is the start, and further down is negative.
     void scrollTo(double offset = 0, Millis time = 400ms);
-    /// Makes a highlight stay until another row takes it.
-    void enableSelected() { selection_->isKept = true; }
+    /// Makes a highlight stay until another row takes it, in every list from now on.
+    void enableSelected() { require<LegacyLists>().selection->isKept = true; }
     /// Ends all movement and removes the rows.
     void cleanUp();
 
@@ -40,7 +57,7 @@ public:
     const std::vector<Ref<LegacyListItem>>& rows() const { return rows_; }
 
 private:
-    void onRemoved() override { halt(); }
+    void onRemoved() override;
 
     void layOutEntries(const LegacyListParams& params);
     void createRender(const LegacyRowParams& look);
@@ -51,10 +68,12 @@ private:
     bool showsFirstRow() const { return firstItem_ == 0; }
     bool showsLastRow() const { return firstItem_ + rows_.size() == itemRows_.size(); }
 
-    void followFinger(const TouchEvent& event);
-    void eachFrame(void (LegacyList::*step)());
-    void trackVelocity();
-    void scrollList();
+    static void followFinger(const TouchEvent& event);
+    static void eachFrame(void (LegacyList::*step)(Millis elapsed));
+    void moveRows(const TouchEvent& event);
+    void trackVelocity(Millis elapsed);
+    void scrollList(Millis elapsed);
+    /// Stops the glide and this list's bounce.
     void halt();
 
     double top_, bottom_, rowSize_, viewSize_;
@@ -63,14 +82,8 @@ private:
     std::vector<std::size_t> itemRows_;  // The indices of the entries that are no headers.
     Ref<Group> listItems_;
     Ref<LegacyListHeaders> headers_;
-    Ref<LegacyListSelection> selection_ = std::make_shared<LegacyListSelection>();
     std::vector<Ref<LegacyListItem>> rows_;  // A ring: the n-th item is shown by the row at n modulo its size.
     std::size_t firstItem_ = 0;
-
-    std::optional<TouchEvent> finger_;
-    double velocity_ = 0;  // Content units a millisecond.
-    double previousOffset_ = 0;
-    Listener frames_;
     Tween tween_;
 };
 
@@ -79,7 +92,7 @@ namespace QBTableView {
 inline Ref<LegacyList> newList(const LegacyListParams& params) { return make<LegacyList>(params); }
 /// A row by itself.
 inline Ref<LegacyListItem> newListItem(LegacyRowParams params, const LegacyListEntry& data, int id = 1) {
-    return make<LegacyListItem>(std::move(params), data, id);
+    return make<LegacyListItem>(std::move(params), data, id, require<LegacyLists>().selection);
 }
 
 }  // namespace QBTableView

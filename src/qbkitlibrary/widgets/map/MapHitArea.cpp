@@ -50,6 +50,7 @@ void MapHitArea::follow(const TouchEvent& event) {
 
 void MapHitArea::lift(const TouchEvent& event) {
     if (!touches_.erase(event.id)) return;
+    if (event.phase == TouchPhase::ended && gestures_.handOnEnd) gestures_.handOnEnd(event);
     pinchReference_.reset();
     // After a pinch the start may be the other finger's, so the one that stays begins a drag of its own.
     const auto start = std::exchange(start_, std::nullopt);

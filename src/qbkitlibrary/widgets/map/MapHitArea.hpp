@@ -15,6 +15,8 @@ struct MapGestures {
     std::function<void(Point)> pan;
     std::function<void(Point speed)> fling;
     std::function<void(double)> zoom;
+    /// Hears the end of each finger that the hit area followed.
+    std::function<void(const TouchEvent&)> handOnEnd;
 };
 
 /// Lies beneath a map, and reads one finger as a drag or a flick and two as a pinch.

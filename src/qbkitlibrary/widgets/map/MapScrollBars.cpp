@@ -73,10 +73,8 @@ Ref<DisplayObject> MapScrollBars::addBar(Axis axis, const MapBarParams& params) 
 }
 
 void MapScrollBars::showSliders(bool areShown) {
-    for (const Track& track : tracks_) {
-        track.slider->isVisible = areShown;
-        if (track.arrow) track.arrow->isVisible = areShown;
-    }
+    // The arrows are the caller's to show or hide.
+    for (const Track& track : tracks_) track.slider->isVisible = areShown;
 }
 
 }  // namespace qb

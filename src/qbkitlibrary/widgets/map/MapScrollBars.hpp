@@ -40,7 +40,7 @@ public:
     /// Brings bars that fade back up, to fade again once nothing has moved for a while.
     void resetFade();
 
-    /// Hides the sliders and the backgrounds.
+    /// Hides the sliders and the backgrounds, but not the arrows.
     void hideBars();
     /// Shows the sliders; the backgrounds stay as they are.
     void showBars() { showSliders(true); }

@@ -56,7 +56,14 @@ QBMapScroll::QBMapScroll(Ref<Group> map, const MapScrollParams& params)
     barGroup_ = (params.maskParams ? *this : *scrollGroup).emplace<MapScrollBars>(borders_, params.customBarParams);
     barGroup_->setPosition(fromContent.apply(Point{}));
     barGroup_->follow(mapArea);
-    if (params.useOverlay) overlay_ = scrollGroup->emplace<MapOverlay>(fromContent.apply(borders_), *hitArea_);
+    if (params.useOverlay) {
+        overlay_ = scrollGroup->emplace<MapOverlay>(fromContent.apply(borders_), borders_, *hitArea_);
+        // Counts the fingers that end where nobody hears them, for as long as the map has its overlay.
+        outOfBoundsTouch_ = runtime().addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) {
+            if (!overlay_) return outOfBoundsTouch_.remove();
+            if (event.phase == TouchPhase::ended) overlay_->countEnd(event);
+        });
+    }
     if (const auto& clip = params.maskParams) {
         scrollGroup->mask = newMask(clip->maskFile);
         scrollGroup->maskX = clip->centerX;
@@ -116,6 +123,7 @@ Point QBMapScroll::proportion() const { return sizeRatio(borders_.size(), map_->
 void QBMapScroll::onRemoved() {
     runtime().removeEventListeners<EnterFrameEvent>(*this);
     runtime().removeEventListeners<SystemEvent>(*this);
+    outOfBoundsTouch_.remove();
     barGroup_->stopAllTimers();
     focusMove_.reset();
 }
@@ -131,6 +139,10 @@ MapGestures QBMapScroll::gestures() {
         .zoom =
             [this](double scale) {
                 if (zoomEnabled_) zoom(scale);
+            },
+        .handOnEnd =
+            [this](const TouchEvent& event) {
+                if (overlay_) overlay_->dispatchTouch(event);
             },
     };
 }

@@ -74,6 +74,10 @@ public:
     void showBars() { barGroup_->showBars(); }
     MapScrollBars& barGroup() const { return *barGroup_; }
     MapHitArea& hitArea() const { return *hitArea_; }
+    /// The overlay, or null without one.
+    MapOverlay* overlay() const { return overlay_.get(); }
+    /// Lets the map forget its overlay, which stays where it lies and goes on handing touches to the hit area.
+    void clearOverlay() { overlay_ = nullptr; }
 
     const Bounds& scrollBorders() const { return borders_; }
     /// How far the map has been moved in all; keeping the centre in place during a zoom does not count.
@@ -105,6 +109,7 @@ private:
     Ref<MapHitArea> hitArea_;
     Ref<MapScrollBars> barGroup_;
     Ref<MapOverlay> overlay_;
+    Listener outOfBoundsTouch_;
     Point offset_;
     Point pendingMove_;
     std::optional<Point> sliderFinger_;

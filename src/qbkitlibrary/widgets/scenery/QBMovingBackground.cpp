@@ -27,11 +27,6 @@ QBMovingBackground::QBMovingBackground(MovingBackgroundParams params)
       direction_(sense_) {
     expect(!images_.empty(), "list of images is empty");
     expect((params.sense.x == 0) != (params.sense.y == 0), "Sense must be either vertical or horizontal");
-    for (const MovingTile& description : images_) {
-        const ImageReference& image = description.image;
-        expect(image && (image.builder || image.sheet || (image.width && image.height)),
-               "ERROR: QBMovingBackground - Images info not provided correctly");
-    }
     setVelocity(params.velocity);
     initialize();
 }
@@ -41,17 +36,25 @@ void QBMovingBackground::initialize() {
     // One empty cycle keeps the ring from closing on itself while a screenful shows.
     slots_.assign(images_.size(), {});
     do {
-        const Slot slot = infoToImage(slots_.size());
-        const Slot& previous = slots_.back();
-        const double place = previous.tile
-                                 ? placeBehind(previous, *slot.tile, 1)
-                                 : farEdge(axis_, screen().bounds()) - along(axis_, scaledTileSize(*slot.tile)) / 2;
-        expect(!previous.tile || place < along(axis_, previous.tile->position()),
-               "ERROR: QBMovingBackground - an offset takes back a whole tile");
-        slot.tile->setPosition(onTileLine(axis_, place, screen().center()));
-        slots_.push_back(slot);
+        slots_.emplace_back();
+        infoToImage(slots_.size());
     } while (!isOutOfScreen(*slots_.back().tile));
     while (slots_.size() % images_.size() != 0) slots_.emplace_back();
+}
+
+void QBMovingBackground::infoToImage(std::size_t index) {
+    expect(index >= 1 && index <= slots_.size(), "ERROR: QBMovingBackground - infoToImage - no such slot");
+    Slot& slot = slots_[index - 1];
+    removeAndReset(slot.tile);
+    slot = newTile(index - 1);
+    const Slot* previous = index > 1 && slots_[index - 2].tile ? &slots_[index - 2] : nullptr;
+    const double place = previous ? placeBehind(*previous, *slot.tile, 1)
+                                  : farEdge(axis_, screen().bounds()) - along(axis_, scaledTileSize(*slot.tile)) / 2;
+    if (previous && place >= along(axis_, previous->tile->position())) {
+        removeAndReset(slot.tile);
+        throw Error("ERROR: QBMovingBackground - an offset takes back a whole tile");
+    }
+    slot.tile->setPosition(onTileLine(axis_, place, screen().center()));
 }
 
 void QBMovingBackground::setVelocity(double velocity) {
@@ -72,8 +75,11 @@ void QBMovingBackground::moveBackground(std::optional<double> velocity) {
     }
 }
 
-QBMovingBackground::Slot QBMovingBackground::infoToImage(std::size_t index) {
+QBMovingBackground::Slot QBMovingBackground::newTile(std::size_t index) {
     const MovingTile& description = images_[index % images_.size()];
+    const ImageReference& image = description.image;
+    expect(image && (image.builder || image.sheet || (image.width && image.height)),
+           "ERROR: QBMovingBackground - Images info not provided correctly");
     const auto tile = add(QBStyle::newPicture(description.image));
     if (along(axis_, scaledTileSize(*tile)) <= 0) {
         tile->removeSelf();
@@ -86,7 +92,7 @@ QBMovingBackground::Slot QBMovingBackground::infoToImage(std::size_t index) {
 void QBMovingBackground::fillSlot(std::size_t index) {
     const Slot& leader = slots_[(index + (direction_ > 0 ? slots_.size() - 1 : 1)) % slots_.size()];
     if (!leader.tile || isOutOfScreen(*leader.tile) || !hasEntered(*leader.tile)) return;
-    slots_[index] = infoToImage(index);
+    slots_[index] = newTile(index);
     DisplayObject& tile = *slots_[index].tile;
     tile.setPosition(onTileLine(axis_, placeBehind(leader, tile, direction_), screen().center() + leader.offset));
 }

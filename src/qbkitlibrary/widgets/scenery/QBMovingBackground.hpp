@@ -35,6 +35,9 @@ public:
 
     /// Lays out a screenful afresh, from the bottom or the right edge.
     void initialize();
+    /// Makes the tile of that slot, counted from 1, in place of any that it has, and lays it out as a screenful is:
+    /// above or left of the tile of the slot before, or against the bottom or right edge when that slot is empty.
+    void infoToImage(std::size_t index);
     void setVelocity(double velocity);
     /// Makes the tiles that are about to show, drops those that have left, and moves all by the velocity.
     void moveBackground(std::optional<double> velocity = {});
@@ -45,7 +48,8 @@ private:
         Point offset;
     };
 
-    Slot infoToImage(std::size_t index);
+    /// Makes a tile of the slot's picture, which has yet to be placed.
+    Slot newTile(std::size_t index);
     void fillSlot(std::size_t index);
     /// Where on the axis the centre of a tile lies that follows another, when they travel in that direction.
     double placeBehind(const Slot& leader, const DisplayObject& tile, double direction) const;

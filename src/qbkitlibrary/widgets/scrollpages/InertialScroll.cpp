@@ -36,10 +36,8 @@ void InertialScroll::update() {
         placeContent(bounded(*std::exchange(toPos_, std::nullopt)));
         reportFrame();
     } else if (vel_ == 0) {
+        // A target that is already met stays, and holds the glide up until its speed has died away.
         onRest();
-    } else if (!isDragging() && !isAnimating()) {
-        // A target that is already met would hold the glide up.
-        toPos_.reset();
     }
 }
 

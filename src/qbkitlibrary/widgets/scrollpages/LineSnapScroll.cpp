@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qbkitlibrary/ui/input/QBTouchLocker.hpp"
+
 namespace qb {
 namespace {
 
 constexpr double flipTravel = 50;
 
 }  // namespace
+
+LineSnapScroll::LineSnapScroll(Group& widget, LineMosaic& model, const ScrollControllerConfig& config)
+    : ScrollController(widget, model, config), touchGroup_(newGroup()), focusedIndex_(config.focusedIndex) {
+    widget.insert(1, touchGroup_);
+    touchGroup_->insert(touchArea());
+}
 
 void LineSnapScroll::focusOnItem(int index) {
     index = std::max(1, std::min(index, model().numBuilders()));
@@ -17,6 +25,9 @@ void LineSnapScroll::focusOnItem(int index) {
 
 void LineSnapScroll::snap() {
     needsSnap_ = false;
+    // Touches that fall through the pages are swallowed until the glide ends.
+    stopListeningToTouches();
+    QBTouchLocker::lockLocalTouch(*touchGroup_);
     snapTo(focusedPosition());
 }
 
@@ -33,8 +44,9 @@ void LineSnapScroll::update() {
             needsSnap_ = true;
             toPos_.reset();
         }
-        placeContent(*target);
+        moveContent(*target);
         reportFrame();
+        updatePages();
     }
     if (needsSnap_ && !isDragging() && !isAnimating()) snap();
 }
@@ -47,6 +59,8 @@ void LineSnapScroll::onDragEnded(double travel) {
 void LineSnapScroll::onMoveEnded(bool hasArrived) {
     const auto target = std::exchange(toPos_, std::nullopt);
     if (hasArrived && target) placeContent(*target);
+    QBTouchLocker::unlockTouch(*touchGroup_);
+    listenToTouches();
 }
 
 double LineSnapScroll::focusedPosition() const {

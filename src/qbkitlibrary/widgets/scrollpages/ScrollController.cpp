@@ -63,18 +63,29 @@ TouchListener ScrollController::newTouchListenerForObjects(TouchListener listene
 }
 
 void ScrollController::onStart() {
-    touchArea_->addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) {
-        if (!isSnapping_) onTouch(event);
-        return true;
-    });
+    isStarted_ = true;
+    listenToTouches();
     runtime().addEventListener<EnterFrameEvent>(*this, [this](const EnterFrameEvent&) { update(); });
 }
 
 void ScrollController::onStop() {
+    // Before the moves under way are cancelled, whose end would otherwise listen again.
+    isStarted_ = false;
     runtime().removeEventListeners<EnterFrameEvent>(*this);
-    touchArea_->removeEventListeners<TouchEvent>(*this);
+    stopListeningToTouches();
     forgetDrag();
 }
+
+void ScrollController::listenToTouches() {
+    if (!isStarted_) return;
+    stopListeningToTouches();
+    touchArea_->addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) {
+        if (!isSnapping_) onTouch(event);
+        return true;
+    });
+}
+
+void ScrollController::stopListeningToTouches() { touchArea_->removeEventListeners<TouchEvent>(*this); }
 
 void ScrollController::moveToPosition(const ScrollMoveParams& params) {
     // First, so that the end of the earlier move does not undo the start of this one.
@@ -107,7 +118,15 @@ void ScrollController::snapTo(double position) {
 }
 
 void ScrollController::placeContent(double position) {
+    moveContent(position);
+    updatePages();
+}
+
+void ScrollController::moveContent(double position) {
     (axis() == Axis::horizontal ? model_.content().x : model_.content().y) = position;
+}
+
+void ScrollController::updatePages() {
     model_.unloadInvisiblePages();
     model_.loadVisiblePages();
 }

@@ -68,6 +68,11 @@ protected:
     void onStart() override;
     void onStop() override;
 
+    /// Lets the touch area hear its touches again, unless the controller has stopped.
+    void listenToTouches();
+    void stopListeningToTouches();
+    const Ref<TouchArea>& touchArea() const { return touchArea_; }
+
     /// Runs on every frame while the controller is alive.
     virtual void update() = 0;
     virtual void onDragBegan() {}
@@ -84,6 +89,9 @@ protected:
     double contentPosition() const { return along(axis(), model_.content().position()); }
     /// Moves the content, and brings its pages up to date.
     void placeContent(double position);
+    void moveContent(double position);
+    /// Unloads the pages that have left the window, then loads those that have come into it.
+    void updatePages();
     void reportFrame() const;
     /// The builder's place, with the edge at which it begins for its centre.
     MosaicPosition leadingEdgeOf(int index) const;
@@ -114,6 +122,7 @@ private:
     std::optional<Drag> drag_;
     bool isAnimating_ = false;
     bool isSnapping_ = false;
+    bool isStarted_ = false;
 };
 
 }  // namespace qb

@@ -147,6 +147,24 @@ TEST_F(InteractionTest, RulesGivenAsDataChooseOnlyAmongKnownFunctionsAndPrompts)
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"100% sure?", "Rate"}));
 }
 
+TEST_F(InteractionTest, DataNamesOnlyTheUpdatesAndConditionsOfARule) {
+    installVersion(10);
+    const Json macros = Json::parse(R"({"once": {
+        "criteria": {"fact": {"target": 1, "update": "incremental", "condition": "equals", "reset": "incremental"},
+                     "updated": {"target": 9, "condition": "versionUpdate"}},
+        "action": {"config": "custom"}, "afterAction": "updateVersion"}})");
+    int opened = 0;
+    const InteractionActions actions{.prompts = {{"custom", std::function([&](const PromptParams&) { ++opened; })}}};
+    interactionManager().addInteraction("once",
+                                        QBInteractionGTMParser::newInteractionsConfig({macros, actions}).at("once"));
+
+    reportFact(fact);
+    EXPECT_TRUE(holds("once"));
+    interactionManager().reset("once");
+    EXPECT_TRUE(holds("once"));
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(InteractionTest, AnAlertOfARuleShowsTextsThatCannotBeTranslatedAsTheyAre) {
     const Json macros = Json::parse(R"({"mail": {"action": {"config": "qbkitlibrary.QBMailDialogue", "params": {
         "mailAlert": {"title": "100% sure?", "message": "Write!", "mailCancelButton": "0% sure"},

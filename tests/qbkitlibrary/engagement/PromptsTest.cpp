@@ -233,6 +233,30 @@ TEST_F(PromptTest, RemoteSettingsCanSkipTheVoteAndReshapeTheRatingPrompt) {
     EXPECT_THAT(takeFacts(), ElementsAre("displayedRateDialogue", "refusedRating"));
 }
 
+TEST_F(PromptTest, ARatingPromptWithoutButtonsShowsOnlyItsMessageUnlessNoKeyGoesBack) {
+    const struct {
+        std::string platform;
+        Json order;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"Android", Json::array(), {"Please rate"}},
+        {"Android", {"quitButton", 3}, {"Please rate"}},
+        {"iPhone OS", Json::array(), {"Please rate", "Never"}},
+    };
+    for (const auto& [platform, order, texts] : cases) {
+        restartOn(platform);
+        (*remoteValues)["QBContentRatingConfig"] = {{"buttonsOrder", order}, {"backKeyClosure", "rateCancelButton"}};
+        open<QBContentRating>();
+        EXPECT_EQ(visibleTexts(), texts) << platform << order;
+        if (texts.size() == 1) {
+            pressKey("back");
+        } else {
+            tapText("Never");
+        }
+        EXPECT_THAT(takeFacts(), ElementsAre("displayedRateDialogue", "refusedRating"));
+    }
+}
+
 TEST_F(PromptTest, AStyleSheetUnderAModulePathIsTakenInTheLocalesVariant) {
     const auto define = [](const std::string& path, double titleY) {
         require<QBRequire>().define(path, [titleY](const std::string&) {

@@ -304,7 +304,8 @@ TEST_F(PromptTest, AnOutdatedBuildShowsANoticeThatStaysInFrontAndMayRefuseToClos
 }
 
 TEST_F(PromptTest, ANoticeThatMayCloseTakesItsStackAlongAndNamesItsButton) {
-    for (const auto& [label, name] : {std::pair{"Later", "later"}, {"Update", "update"}}) {
+    for (const auto& [label, name, pressedFrame] :
+         {std::tuple{"Later", "later", "bt_quarboshort_pressed"}, {"Update", "update", "bt_quarbolong_pressed"}}) {
         const int layers = stage().numChildren();
         std::string closedBy;
         QBContentBlockedVersion::showOnNewStack({.callback = [&](const std::string& button) {
@@ -312,7 +313,11 @@ TEST_F(PromptTest, ANoticeThatMayCloseTakesItsStackAlongAndNamesItsButton) {
             EXPECT_EQ(stage().numChildren(), layers);
         }});
         advance(500ms);
-        tapText(label);
+        const Point labelAt = findText(label)->contentBounds().center();
+        touchDown(labelAt);
+        ASSERT_TRUE(findFrame(pressedFrame));
+        EXPECT_EQ(findText(label)->contentBounds().center(), labelAt) << "a pressed label stays put";
+        touchUp(labelAt);
         awaitExit();
         EXPECT_EQ(closedBy, name);
         expectGameIsFree();

@@ -94,12 +94,12 @@ void QBContentRating::addButtons(const RateAlert& texts, const QBContentRatingSt
     const auto row = boxGroup().emplace<Group>();
     row->anchorChildren = true;
     row->y = 28;
-    const auto& remote = require<RemoteRatingConfig>();
+    const auto& config = require<RemoteRatingConfig>();
     std::vector<RatingButton> shown;
-    std::ranges::copy_if(remote.buttonsOrder, std::back_inserter(shown),
+    std::ranges::copy_if(config.buttonsOrder, std::back_inserter(shown),
                          [&](const RatingButton& kind) { return (texts.*kind.text).has_value(); });
     // Where no button is listed and no key goes back, the back key's button is the way out.
-    if (shown.empty() && !hasBackKey()) shown.push_back(remote.backKey);
+    if (shown.empty() && !hasBackKey()) shown.push_back(config.backKey);
     Point next;
     for (const RatingButton& kind : shown) {
         const auto& [style, scale] = stylesheet.*kind.look;

@@ -1,5 +1,6 @@
 #include "EngagementTest.hpp"
 #include "engine/display/TouchArea.hpp"
+#include "engine/display/shapes/Line.hpp"
 #include "qbkitlibrary/QBLibrary.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentBlockedVersion.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentLoading.hpp"
@@ -427,6 +428,20 @@ TEST_F(YearPickerTest, OpensOnThePlaceholderAndLetsGoOnlyWithAYear) {
     EXPECT_THAT(years, ElementsAre(2011));
     awaitExit();
     expectGameIsFree();
+}
+
+TEST_F(YearPickerTest, ItsLegalLinksAreUnderlinedAlongTheBottomOfTheirTexts) {
+    openPicker(15);
+    const auto isLine = [](const auto& child) { return dynamic_cast<const Line*>(child.get()) != nullptr; };
+    for (const char* label : {"Privacy Policy", "Terms of Service"}) {
+        // The link holds the text, whatever it is made of, and its underline.
+        const DisplayObject* text = findText(label).get();
+        while (text->parent() && std::ranges::none_of(text->parent()->children(), isLine)) text = text->parent();
+        ASSERT_TRUE(text->parent()) << label;
+        const auto children = text->parent()->children();
+        const auto line = *std::ranges::find_if(children, isLine);
+        EXPECT_NEAR(line->contentBounds().center().y, text->contentBounds().yMax, 0.01) << label;
+    }
 }
 
 TEST_F(YearPickerTest, HoldsTheLastHundredYearsAndThisOne) {

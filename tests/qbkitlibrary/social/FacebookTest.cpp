@@ -333,23 +333,23 @@ TEST_F(FacebookTest, TheServiceKeepsTheUserAcrossRunsUntilALoginFails) {
     EXPECT_TRUE(stored("userInfo").is_null());
 }
 
-TEST_F(FacebookTest, AFailedUserFetchLogsOutOnlyWhenNoUserIsSaved) {
+TEST_F(FacebookTest, AFailedUserFetchStoresFalseAndLogsOutWhenAskedThoughAUserIsSaved) {
     service().connect();
     sdk->acceptLogin();
+    sdk->reply(R"({"id": "1", "name": "Ada"})");
+    service().fetchUserInfo({});
     sdk->fail("offline");
-    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "logout"));
-    EXPECT_TRUE(stored("userInfo").is_null());
-    sdk->session(Phase::logout);
+    EXPECT_EQ(stored("userInfo"), false);
+    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "GET me"));
 
-    service().connect();
-    sdk->acceptLogin();
+    service().fetchUserInfo({});
     sdk->reply(R"({"id": "1", "name": "Ada"})");
     restart();
     EXPECT_EQ(service().asyncData().getLocalData("userInfo")["name"], "Ada");
     sdk->acceptLogin();
     sdk->fail("offline");
-    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me"));
-    EXPECT_EQ(stored("userInfo")["name"], "Ada");
+    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "logout"));
+    EXPECT_TRUE(stored("userInfo").is_null());
 }
 
 TEST_F(FacebookTest, AnAnswerAfterTheServiceHasStoppedDoesNotReplaceItsFile) {

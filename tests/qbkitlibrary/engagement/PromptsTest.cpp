@@ -1,6 +1,7 @@
 #include "EngagementTest.hpp"
 #include "engine/display/TouchArea.hpp"
 #include "engine/display/shapes/Line.hpp"
+#include "engine/files/Files.hpp"
 #include "qbkitlibrary/QBLibrary.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentBlockedVersion.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentLoading.hpp"
@@ -215,6 +216,27 @@ TEST_F(PromptTest, RemoteStarsReplaceTheLocalOnesAndBorrowWhatTheyLack) {
     askForFeedback({.stars = local});
     giveStars(2);
     EXPECT_EQ(takeFacts().back(), "displayedRateDialogue");
+    stack->popContent();
+
+    fakeNative().popups.clear();
+    askForFeedback({.stars = local});
+    giveStars(1);
+    EXPECT_THAT(takeFacts(), ElementsAre("displayedFeedbackContent", "acceptedFeedback"));
+    EXPECT_THAT(fakeNative().alerts, IsEmpty()) << "a direct rating only rates";
+}
+
+TEST_F(PromptTest, TheThanksAreWordedOnceARun) {
+    askForFeedback();
+    giveStars(2);
+    const std::string strings = configQB().libFolder + "localization/en/Strings.json";
+    Json texts = Json::parse(engine::files().read(strings, Directory::resources).bytes);
+    texts["QBFeedback Default Thanks Dialogue Message"] = "Reworded";
+    writeResource(strings, texts.dump());
+    i18n().setup();
+    askForFeedback();
+    giveStars(2);
+    ASSERT_THAT(fakeNative().alerts, SizeIs(2));
+    EXPECT_EQ(fakeNative().alerts[1].message, fakeNative().alerts[0].message);
 }
 
 TEST_F(PromptTest, RemoteSettingsCanSkipTheVoteAndReshapeTheRatingPrompt) {

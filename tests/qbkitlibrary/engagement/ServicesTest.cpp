@@ -213,7 +213,7 @@ TEST_F(LimitedAlertTest, ATimedOneWaitsBeforeEveryShowingAcrossRuns) {
     for (const auto& [wait, expected] : {std::pair{0min, 0}, {89min, 0}, {1min, 1}, {89min, 0}, {1min, 1}}) {
         wallTime += wait;
         restart();
-        alerts().addTimeControledAlert(alert, {}, -1, 90min);
+        alerts().addTimeControledAlert(alert, {}, 90min);
         EXPECT_EQ(shownOf(2), expected);
     }
     EXPECT_EQ(alerts().getLastTimeDisplayed(alert.title), std::chrono::floor<std::chrono::seconds>(wallTime));

@@ -220,6 +220,10 @@ TEST_F(FacebookTest, InviteResultsAreClassified) {
     grantAll();
     for (const auto& [result, failure] : {std::pair{"x?error_code=4201&y", "4201 User cancelled the Dialog flow"},
                                           {"success?error_code=100", "100 See error code"},
+                                          {"error_code=12&error_code=4201", "4201 User cancelled the Dialog flow"},
+                                          {"error_code=42017", "4201 User cancelled the Dialog flow"},
+                                          {"error_code=&error_code=7", "7 See error code"},
+                                          {"error_code=x&success", ""},
                                           {"closed", " Unknown error"},
                                           {"success?to=1", ""}}) {
         qbfb().showInviteFriendsWithoutAppDialog({.callback = events.callback()});

@@ -399,6 +399,19 @@ TEST_F(InterstitialTest, AHeldAdShowsAtOnceExceptWhereTheProbabilityIsZero) {
     EXPECT_THAT(asked(), ElementsAre("1 show"));
 }
 
+TEST_F(InterstitialTest, AnUnnamedTagHoldsNothingUntilAskedAndThenShowsAHeldAdWithoutADraw) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        restart();
+        runtime().random().seed(seed);
+        startWith("{}", R"({"Home": {}})");
+        deliver(first);
+        EXPECT_TRUE(ads().hasInterstitialReadyForScreen("Home"));
+        EXPECT_FALSE(ads().hasInterstitialReadyForScreen("Elsewhere")) << seed;
+        EXPECT_TRUE(ads().showInterstitial("Elsewhere")) << seed;
+        EXPECT_THAT(asked(), ElementsAre("1 cache", "1 show")) << seed;
+    }
+}
+
 TEST_F(InterstitialTest, AnUnnamedTagShowsThreeTimesInTen) {
     runtime().random().seed(5);
     startWith("{}", R"({"Home": {}})");

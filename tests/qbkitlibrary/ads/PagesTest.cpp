@@ -36,6 +36,22 @@ TEST_F(MoreGamesTest, OnePageIsOpenAtATimeUntilItIsClosed) {
                                      "kMoreGamesClosedNotification", "kMoreGamesClosedNotification"));
 }
 
+TEST_F(MoreGamesTest, WithoutAnAddressThePageOpensOnAnEmptyLinkAndItsFailureClosesIt) {
+    for (const bool amazon : {false, true}) {
+        storeFlags().amazon = amazon;
+        moreGames().open("");
+        tick();
+        ASSERT_TRUE(fakeNative().webView());
+        EXPECT_THAT(fakeNative().webView()->loaded, ElementsAre(amazon ? "&store=amz" : ""));
+        fakeNative().webView()->failWith(-1002);
+        tick(2);
+        EXPECT_FALSE(fakeNative().webView());
+        EXPECT_EQ(std::exchange(fakeNative().alerts, {}).size(), 1u);
+        EXPECT_THAT(std::exchange(signals, {}),
+                    ElementsAre("kMoreGamesOpenedNotification", "kMoreGamesClosedNotification"));
+    }
+}
+
 TEST_F(MoreGamesTest, StoreLinksGoOutByTheirParsedHostAndCloseThePage) {
     const std::pair<std::string, std::string> leaving[] = {
         {"hostkit:close", ""},

@@ -157,6 +157,14 @@ TEST_F(DebugNetworksTest, ABannerShowsAtItsAnchorUntilTheApplicationIsSuspended)
     EXPECT_EQ(real.registered, "");
 }
 
+TEST_F(DebugNetworksTest, TheListCannotReconfigureTheDebugBanner) {
+    startAds(R"({"configs": {"debug": true}, "networks": [{"name": "dummyBanner", "type": ["banner"],
+        "enabled": true, "bannerWeight": 7, "bannerBackfillPriority": 3}]})");
+    const AdNetwork* banner = require<NetworkLoader>().getInstance("dummyBanner");
+    EXPECT_EQ(banner->getConfigurationField(AdType::banner, "BannerScreen", &NetworkSettings::weight), 100);
+    EXPECT_EQ(banner->getConfigurationField(AdType::banner, "BannerScreen", &NetworkSettings::backfillPriority), 1);
+}
+
 TEST_F(DebugNetworksTest, AnInterstitialShowsWhenItArrivesAndClosesInThreeWays) {
     startAds(debugList);
     const auto objects = runtime().liveCounts().objects;

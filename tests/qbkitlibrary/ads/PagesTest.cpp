@@ -106,6 +106,20 @@ TEST_F(MoreGamesTest, ANetworkWithWeightShowsItsOwnPageAndOnlyAFailedShowIsTold)
     EXPECT_TRUE(fakeNative().webView());
 }
 
+TEST_F(MoreGamesTest, AFailedCachingAheadIsCaughtAndReported) {
+    auto& plugin = scripted("QBNChartboost");
+    plugin.failsToCacheMoreGames = true;
+    std::vector<bool> caught;
+    runtime().addEventListener<UnhandledErrorEvent>(
+        *this, [&](const UnhandledErrorEvent& event) { caught.push_back(event.safeCall); });
+    startAds(R"({"configs": {"moreGames": {"cache": true}}, "networks": [{"name": "chartboost",
+        "type": ["moreGames"], "enabled": true, "networkParams": {"appId": "a", "appSignature": "s"}}]})");
+    tick(2);
+    EXPECT_THAT(plugin.takeCalls(), ElementsAre("cacheMoreGames"));
+    EXPECT_THAT(caught, ElementsAre(true));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no cache")));
+}
+
 TEST_F(MoreGamesTest, OnWindowsPhoneThePageBelongsToTheNativeSide) {
     restartOn("WinPhone");
     int requests = 0;

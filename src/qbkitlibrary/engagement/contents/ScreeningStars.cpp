@@ -11,7 +11,7 @@
 namespace qb::ScreeningStars {
 namespace {
 
-/// The thanks with the game's name in them, worded when the first vote of the run is built.
+/// The thanks with the game's name in them, worded once a run, when the first thank action is made.
 struct ThanksMessage {
     std::string text =
         i18n().t("QBFeedback Default Thanks Dialogue Message",

@@ -24,7 +24,8 @@ QBRatingConfig ratingConfig() {
         .texts = {.message = "If you enjoy playing Mellotop please support us by taking a minute to rate it. Thanks!",
                   .rateButton = "Lets do it!",
                   .rateLaterButton = "Not now.",
-                  .rateCancelButton = "No, thanks."},
+                  .rateCancelButton = "No, thanks.",
+                  .title = "Rate Mellotop"},
         .customEvents = {{"show", {5, 15, 25}}}};
 }
 
@@ -59,7 +60,8 @@ QBInteractionConfig interactionConfig() {
         .action = rateDialogue({.message = "Rate us so we can keep updates coming! Thanks!",
                                 .rateButton = "Lets do it!",
                                 .rateLaterButton = "Not now.",
-                                .rateCancelButton = "No, Thanks."})};
+                                .rateCancelButton = "No, Thanks.",
+                                .title = "Rate for more Updates!"})};
     return config;
 }
 

@@ -10,7 +10,6 @@
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentWebview.hpp"
-#include "qbkitlibrary/engagement/dialogues/ErrorAlert.hpp"
 
 namespace qb {
 namespace {
@@ -24,12 +23,6 @@ bool filterMoreGamesLink(QBContentWebview& page, const UrlRequest& request) {
     page.startTimer(1ms, [&page] { page.finish(); });
     if (storeLink) native().openUrl(*storeLink);
     return false;
-}
-
-/// Ends as a page that fails to load does, but without flashing one over the screen first.
-void sayThereIsNoPage() {
-    ErrorAlert{"QB Internet Error Title", "QB Internet Error Description", "QB Generic Confirm"}.show();
-    notifications().notify(kMoreGamesClosedNotification);
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ Json QBMoreGames::open(const std::optional<std::string>& url) {
 
 void QBMoreGames::openWebPage(std::string address) {
     if (const auto earlier = currentPage_) earlier->finish();
-    if (address.empty()) return sayThereIsNoPage();
+    // Without an address the page opens all the same, and says itself that it cannot load.
     if (storeFlags().amazon) address += "&store=amz";
 
     const auto onClose = [this](QBContentWebview& page) {

@@ -19,7 +19,7 @@ std::optional<std::string> remote::text(const Json& table, const std::string& ke
 
 RateAlert remote::rateAlert(const Json& table) {
     return {text(table, "message"), text(table, "rateButton"), text(table, "rateLaterButton"),
-            text(table, "rateCancelButton")};
+            text(table, "rateCancelButton"), text(table, "title")};
 }
 
 std::string remote::translated(const std::string& key) {

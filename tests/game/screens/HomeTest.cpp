@@ -95,10 +95,16 @@ TEST_F(HomeTest, ComesBackAsItWasAfterAnOverlayButForTheCount) {
     EXPECT_THAT(fakeNative().alerts, IsEmpty());
 }
 
-TEST_F(HomeTest, WithoutAPageMoreGamesSaysSoAtOnceAndLeavesTheScreenUsable) {
+TEST_F(HomeTest, WithoutAnAddressMoreGamesOpensAPageThatCannotLoadAndLeavesTheScreenUsable) {
     startGame();
     const auto texts = visibleTexts();
     tapFrame("bt_moregames_notpressed");
+    tick();
+    ASSERT_TRUE(fakeNative().webView());
+    EXPECT_THAT(fakeNative().webView()->loaded, ElementsAre(""));
+    fakeNative().webView()->failWith(UrlRequest::unsupported);
+    tick(2);
+    EXPECT_FALSE(fakeNative().webView());
     ASSERT_EQ(fakeNative().openAlertCount(), 1);
     EXPECT_EQ(fakeNative().alerts.back().title, "This page can't be opened");
     EXPECT_EQ(visibleTexts(), texts);

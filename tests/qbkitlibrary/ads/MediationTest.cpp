@@ -157,6 +157,14 @@ TEST_F(DebugNetworksTest, ABannerShowsAtItsAnchorUntilTheApplicationIsSuspended)
     EXPECT_EQ(real.registered, "");
 }
 
+TEST_F(DebugNetworksTest, TheListCannotReconfigureTheDebugBanner) {
+    startAds(R"({"configs": {"debug": true}, "networks": [{"name": "dummyBanner", "type": ["banner"],
+        "enabled": true, "bannerWeight": 7, "bannerBackfillPriority": 3}]})");
+    const AdNetwork* banner = require<NetworkLoader>().getInstance("dummyBanner");
+    EXPECT_EQ(banner->getConfigurationField(AdType::banner, "BannerScreen", &NetworkSettings::weight), 100);
+    EXPECT_EQ(banner->getConfigurationField(AdType::banner, "BannerScreen", &NetworkSettings::backfillPriority), 1);
+}
+
 TEST_F(DebugNetworksTest, AnInterstitialShowsWhenItArrivesAndClosesInThreeWays) {
     startAds(debugList);
     const auto objects = runtime().liveCounts().objects;
@@ -397,6 +405,19 @@ TEST_F(InterstitialTest, AHeldAdShowsAtOnceExceptWhereTheProbabilityIsZero) {
     EXPECT_THAT(asked(), IsEmpty());
     EXPECT_TRUE(ads().showInterstitial("Rarely"));
     EXPECT_THAT(asked(), ElementsAre("1 show"));
+}
+
+TEST_F(InterstitialTest, AnUnnamedTagHoldsNothingUntilAskedAndThenShowsAHeldAdWithoutADraw) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        restart();
+        runtime().random().seed(seed);
+        startWith("{}", R"({"Home": {}})");
+        deliver(first);
+        EXPECT_TRUE(ads().hasInterstitialReadyForScreen("Home"));
+        EXPECT_FALSE(ads().hasInterstitialReadyForScreen("Elsewhere")) << seed;
+        EXPECT_TRUE(ads().showInterstitial("Elsewhere")) << seed;
+        EXPECT_THAT(asked(), ElementsAre("1 cache", "1 show")) << seed;
+    }
 }
 
 TEST_F(InterstitialTest, AnUnnamedTagShowsThreeTimesInTen) {

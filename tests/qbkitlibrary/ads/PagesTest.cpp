@@ -36,6 +36,22 @@ TEST_F(MoreGamesTest, OnePageIsOpenAtATimeUntilItIsClosed) {
                                      "kMoreGamesClosedNotification", "kMoreGamesClosedNotification"));
 }
 
+TEST_F(MoreGamesTest, WithoutAnAddressThePageOpensOnAnEmptyLinkAndItsFailureClosesIt) {
+    for (const bool amazon : {false, true}) {
+        storeFlags().amazon = amazon;
+        moreGames().open("");
+        tick();
+        ASSERT_TRUE(fakeNative().webView());
+        EXPECT_THAT(fakeNative().webView()->loaded, ElementsAre(amazon ? "&store=amz" : ""));
+        fakeNative().webView()->failWith(-1002);
+        tick(2);
+        EXPECT_FALSE(fakeNative().webView());
+        EXPECT_EQ(std::exchange(fakeNative().alerts, {}).size(), 1u);
+        EXPECT_THAT(std::exchange(signals, {}),
+                    ElementsAre("kMoreGamesOpenedNotification", "kMoreGamesClosedNotification"));
+    }
+}
+
 TEST_F(MoreGamesTest, StoreLinksGoOutByTheirParsedHostAndCloseThePage) {
     const std::pair<std::string, std::string> leaving[] = {
         {"hostkit:close", ""},
@@ -88,6 +104,20 @@ TEST_F(MoreGamesTest, ANetworkWithWeightShowsItsOwnPageAndOnlyAFailedShowIsTold)
     startAds(listWith("moreGamesWeight"));
     moreGames().open();
     EXPECT_TRUE(fakeNative().webView());
+}
+
+TEST_F(MoreGamesTest, AFailedCachingAheadIsCaughtAndReported) {
+    auto& plugin = scripted("QBNChartboost");
+    plugin.failsToCacheMoreGames = true;
+    std::vector<bool> caught;
+    runtime().addEventListener<UnhandledErrorEvent>(
+        *this, [&](const UnhandledErrorEvent& event) { caught.push_back(event.safeCall); });
+    startAds(R"({"configs": {"moreGames": {"cache": true}}, "networks": [{"name": "chartboost",
+        "type": ["moreGames"], "enabled": true, "networkParams": {"appId": "a", "appSignature": "s"}}]})");
+    tick(2);
+    EXPECT_THAT(plugin.takeCalls(), ElementsAre("cacheMoreGames"));
+    EXPECT_THAT(caught, ElementsAre(true));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no cache")));
 }
 
 TEST_F(MoreGamesTest, OnWindowsPhoneThePageBelongsToTheNativeSide) {

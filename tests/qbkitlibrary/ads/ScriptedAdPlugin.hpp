@@ -13,6 +13,7 @@ struct ScriptedAdPlugin : AdPlugin {
     std::string registered;
     bool isReady = false;
     bool offersBackKeyRelease = true;
+    bool failsToCacheMoreGames = false;
 
     Handler videoStarts, videoStops, blockUI, closed, invalidated, moreGamesClosed, moreGamesFailed, releaseBackKey;
     FlagHandler bannerLoaded, rewardedLoaded, rewardedClosed;
@@ -33,7 +34,10 @@ struct ScriptedAdPlugin : AdPlugin {
     bool hasIncentivizedInterstitialReady() override { return isReady; }
     void showIncentivizedInterstitial() override { record("showRewarded"); }
     void showMoreGames() override { record("showMoreGames"); }
-    void enableMoreGamesCache() override { record("cacheMoreGames"); }
+    void enableMoreGamesCache() override {
+        record("cacheMoreGames");
+        if (failsToCacheMoreGames) throw Error("no cache");
+    }
     void backKeyPressed() override { record("backKey"); }
 
     void registerVideoCallbacks(Handler onStart, Handler onStop) override {

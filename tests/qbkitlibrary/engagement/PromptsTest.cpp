@@ -1,5 +1,7 @@
 #include "EngagementTest.hpp"
 #include "engine/display/TouchArea.hpp"
+#include "engine/display/shapes/Line.hpp"
+#include "engine/files/Files.hpp"
 #include "qbkitlibrary/QBLibrary.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentBlockedVersion.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentLoading.hpp"
@@ -214,6 +216,27 @@ TEST_F(PromptTest, RemoteStarsReplaceTheLocalOnesAndBorrowWhatTheyLack) {
     askForFeedback({.stars = local});
     giveStars(2);
     EXPECT_EQ(takeFacts().back(), "displayedRateDialogue");
+    stack->popContent();
+
+    fakeNative().popups.clear();
+    askForFeedback({.stars = local});
+    giveStars(1);
+    EXPECT_THAT(takeFacts(), ElementsAre("displayedFeedbackContent", "acceptedFeedback"));
+    EXPECT_THAT(fakeNative().alerts, IsEmpty()) << "a direct rating only rates";
+}
+
+TEST_F(PromptTest, TheThanksAreWordedOnceARun) {
+    askForFeedback();
+    giveStars(2);
+    const std::string strings = configQB().libFolder + "localization/en/Strings.json";
+    Json texts = Json::parse(engine::files().read(strings, Directory::resources).bytes);
+    texts["QBFeedback Default Thanks Dialogue Message"] = "Reworded";
+    writeResource(strings, texts.dump());
+    i18n().setup();
+    askForFeedback();
+    giveStars(2);
+    ASSERT_THAT(fakeNative().alerts, SizeIs(2));
+    EXPECT_EQ(fakeNative().alerts[1].message, fakeNative().alerts[0].message);
 }
 
 TEST_F(PromptTest, RemoteSettingsCanSkipTheVoteAndReshapeTheRatingPrompt) {
@@ -231,6 +254,30 @@ TEST_F(PromptTest, RemoteSettingsCanSkipTheVoteAndReshapeTheRatingPrompt) {
     EXPECT_NEAR(findText("Remote")->contentBounds().center().y, 140, 0.5);
     pressKey("back");
     EXPECT_THAT(takeFacts(), ElementsAre("displayedRateDialogue", "refusedRating"));
+}
+
+TEST_F(PromptTest, ARatingPromptWithoutButtonsShowsOnlyItsMessageUnlessNoKeyGoesBack) {
+    const struct {
+        std::string platform;
+        Json order;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"Android", Json::array(), {"Please rate"}},
+        {"Android", {"quitButton", 3}, {"Please rate"}},
+        {"iPhone OS", Json::array(), {"Please rate", "Never"}},
+    };
+    for (const auto& [platform, order, texts] : cases) {
+        restartOn(platform);
+        (*remoteValues)["QBContentRatingConfig"] = {{"buttonsOrder", order}, {"backKeyClosure", "rateCancelButton"}};
+        open<QBContentRating>();
+        EXPECT_EQ(visibleTexts(), texts) << platform << order;
+        if (texts.size() == 1) {
+            pressKey("back");
+        } else {
+            tapText("Never");
+        }
+        EXPECT_THAT(takeFacts(), ElementsAre("displayedRateDialogue", "refusedRating"));
+    }
 }
 
 TEST_F(PromptTest, AStyleSheetUnderAModulePathIsTakenInTheLocalesVariant) {
@@ -280,7 +327,8 @@ TEST_F(PromptTest, AnOutdatedBuildShowsANoticeThatStaysInFrontAndMayRefuseToClos
 }
 
 TEST_F(PromptTest, ANoticeThatMayCloseTakesItsStackAlongAndNamesItsButton) {
-    for (const auto& [label, name] : {std::pair{"Later", "later"}, {"Update", "update"}}) {
+    for (const auto& [label, name, pressedFrame] :
+         {std::tuple{"Later", "later", "bt_quarboshort_pressed"}, {"Update", "update", "bt_quarbolong_pressed"}}) {
         const int layers = stage().numChildren();
         std::string closedBy;
         QBContentBlockedVersion::showOnNewStack({.callback = [&](const std::string& button) {
@@ -288,7 +336,11 @@ TEST_F(PromptTest, ANoticeThatMayCloseTakesItsStackAlongAndNamesItsButton) {
             EXPECT_EQ(stage().numChildren(), layers);
         }});
         advance(500ms);
-        tapText(label);
+        const Point labelAt = findText(label)->contentBounds().center();
+        touchDown(labelAt);
+        ASSERT_TRUE(findFrame(pressedFrame));
+        EXPECT_EQ(findText(label)->contentBounds().center(), labelAt) << "a pressed label stays put";
+        touchUp(labelAt);
         awaitExit();
         EXPECT_EQ(closedBy, name);
         expectGameIsFree();
@@ -398,6 +450,20 @@ TEST_F(YearPickerTest, OpensOnThePlaceholderAndLetsGoOnlyWithAYear) {
     EXPECT_THAT(years, ElementsAre(2011));
     awaitExit();
     expectGameIsFree();
+}
+
+TEST_F(YearPickerTest, ItsLegalLinksAreUnderlinedAlongTheBottomOfTheirTexts) {
+    openPicker(15);
+    const auto isLine = [](const auto& child) { return dynamic_cast<const Line*>(child.get()) != nullptr; };
+    for (const char* label : {"Privacy Policy", "Terms of Service"}) {
+        // The link holds the text, whatever it is made of, and its underline.
+        const DisplayObject* text = findText(label).get();
+        while (text->parent() && std::ranges::none_of(text->parent()->children(), isLine)) text = text->parent();
+        ASSERT_TRUE(text->parent()) << label;
+        const auto children = text->parent()->children();
+        const auto line = *std::ranges::find_if(children, isLine);
+        EXPECT_NEAR(line->contentBounds().center().y, text->contentBounds().yMax, 0.01) << label;
+    }
 }
 
 TEST_F(YearPickerTest, HoldsTheLastHundredYearsAndThisOne) {

@@ -110,13 +110,15 @@ TEST_F(InteractionTest, VersionsAreComparedAsNumbers) {
 TEST_F(InteractionTest, TheCallersParametersWinOverTheActionsOwn) {
     std::vector<std::string> steps;
     const auto record = [&](const PromptParams& params) {
-        steps.push_back(*params.rateAlert.message + ", " + *params.rateAlert.rateButton);
+        steps.push_back(*params.rateAlert.message + ", " + *params.rateAlert.rateButton + ", " +
+                        *params.rateAlert.title);
     };
-    interactionManager().addInteraction("rule", {.action = {record, {.rateAlert = {"own message", "own button"}}},
+    const RateAlert own{.message = "own message", .rateButton = "own button", .title = "own title"};
+    interactionManager().addInteraction("rule", {.action = {record, {.rateAlert = own}},
                                                  .beforeAction = [&](auto&) { steps.emplace_back("before"); },
                                                  .afterAction = [&](auto&) { steps.emplace_back("after"); }});
     interactionManager().perform("rule", {.rateAlert = {"caller's message"}});
-    EXPECT_THAT(steps, ElementsAre("before", "caller's message, own button", "after"));
+    EXPECT_THAT(steps, ElementsAre("before", "caller's message, own button, own title", "after"));
 }
 
 TEST_F(InteractionTest, RulesGivenAsDataChooseOnlyAmongKnownFunctionsAndPrompts) {
@@ -145,6 +147,25 @@ TEST_F(InteractionTest, RulesGivenAsDataChooseOnlyAmongKnownFunctionsAndPrompts)
     EXPECT_TRUE(holds("ask"));
     advance(500ms);
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"100% sure?", "Rate"}));
+}
+
+TEST_F(InteractionTest, DataNamesOnlyTheUpdatesAndConditionsOfARule) {
+    installVersion(10);
+    const Json macros = Json::parse(R"({"once": {
+        "criteria": {"fact": {"target": 1, "update": "incremental", "condition": "equals", "reset": "incremental"},
+                     "updated": {"target": 9, "condition": "versionUpdate"}},
+        "action": {"config": "custom", "params": {"rateAlert": {"title": "Rate us"}}}, "afterAction": "updateVersion"}})");
+    int opened = 0;
+    const auto open = [&](const PromptParams& params) { opened += params.rateAlert.title == "Rate us"; };
+    const InteractionActions actions{.prompts = {{"custom", std::function(open)}}};
+    interactionManager().addInteraction("once",
+                                        QBInteractionGTMParser::newInteractionsConfig({macros, actions}).at("once"));
+
+    reportFact(fact);
+    EXPECT_TRUE(holds("once"));
+    interactionManager().reset("once");
+    EXPECT_TRUE(holds("once"));
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(InteractionTest, AnAlertOfARuleShowsTextsThatCannotBeTranslatedAsTheyAre) {

@@ -1,6 +1,7 @@
 #include "EngagementTest.hpp"
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/engagement/QBChildMode.hpp"
 #include "qbkitlibrary/engagement/QBGooglePlus.hpp"
 #include "qbkitlibrary/engagement/QBLegalLinks.hpp"
@@ -100,6 +101,16 @@ TEST_F(WebPageTest, BrokenIntoTwoLinesTheLinksLineUpOnTheChosenSide) {
         EXPECT_NEAR(policy.yMax, below.yMin, 0.01);
         EXPECT_NEAR(side == TextAlign::left ? policy.xMin - below.xMin : policy.xMax - below.xMax, 0, 0.01);
     }
+}
+
+TEST_F(WebPageTest, ItsHeaderSpansTheTopOfTheVisibleScreenAboveTheWebView) {
+    options.screenPixels = {640, 1136};
+    restart();
+    const auto page = make<QBContentWebview>(WebviewConfig{.link = "http://home", .title = "Home"});
+    page->gameObject_start();
+    const Bounds band{screen().screenLeft, screen().screenTop, screen().screenRight, screen().screenTop + 44};
+    EXPECT_EQ(page->header().contentBounds(), band);
+    EXPECT_EQ(fakeNative().webView()->params().area.yMin, band.yMax);
 }
 
 TEST_F(WebPageTest, AFailedLoadIsSaidAndClosesThePageOnceButACancelledOneIsNoFailure) {
@@ -202,7 +213,7 @@ TEST_F(LimitedAlertTest, ATimedOneWaitsBeforeEveryShowingAcrossRuns) {
     for (const auto& [wait, expected] : {std::pair{0min, 0}, {89min, 0}, {1min, 1}, {89min, 0}, {1min, 1}}) {
         wallTime += wait;
         restart();
-        alerts().addTimeControledAlert(alert, {}, -1, 90min);
+        alerts().addTimeControledAlert(alert, {}, 90min);
         EXPECT_EQ(shownOf(2), expected);
     }
     EXPECT_EQ(alerts().getLastTimeDisplayed(alert.title), std::chrono::floor<std::chrono::seconds>(wallTime));

@@ -220,6 +220,10 @@ TEST_F(FacebookTest, InviteResultsAreClassified) {
     grantAll();
     for (const auto& [result, failure] : {std::pair{"x?error_code=4201&y", "4201 User cancelled the Dialog flow"},
                                           {"success?error_code=100", "100 See error code"},
+                                          {"error_code=12&error_code=4201", "4201 User cancelled the Dialog flow"},
+                                          {"error_code=42017", "4201 User cancelled the Dialog flow"},
+                                          {"error_code=&error_code=7", "7 See error code"},
+                                          {"error_code=x&success", ""},
                                           {"closed", " Unknown error"},
                                           {"success?to=1", ""}}) {
         qbfb().showInviteFriendsWithoutAppDialog({.callback = events.callback()});
@@ -333,23 +337,23 @@ TEST_F(FacebookTest, TheServiceKeepsTheUserAcrossRunsUntilALoginFails) {
     EXPECT_TRUE(stored("userInfo").is_null());
 }
 
-TEST_F(FacebookTest, AFailedUserFetchLogsOutOnlyWhenNoUserIsSaved) {
+TEST_F(FacebookTest, AFailedUserFetchStoresFalseAndLogsOutWhenAskedThoughAUserIsSaved) {
     service().connect();
     sdk->acceptLogin();
+    sdk->reply(R"({"id": "1", "name": "Ada"})");
+    service().fetchUserInfo({});
     sdk->fail("offline");
-    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "logout"));
-    EXPECT_TRUE(stored("userInfo").is_null());
-    sdk->session(Phase::logout);
+    EXPECT_EQ(stored("userInfo"), false);
+    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "GET me"));
 
-    service().connect();
-    sdk->acceptLogin();
+    service().fetchUserInfo({});
     sdk->reply(R"({"id": "1", "name": "Ada"})");
     restart();
     EXPECT_EQ(service().asyncData().getLocalData("userInfo")["name"], "Ada");
     sdk->acceptLogin();
     sdk->fail("offline");
-    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me"));
-    EXPECT_EQ(stored("userInfo")["name"], "Ada");
+    EXPECT_THAT(sdk->takeCalls(), ElementsAre("login public_profile", "GET me", "logout"));
+    EXPECT_TRUE(stored("userInfo").is_null());
 }
 
 TEST_F(FacebookTest, AnAnswerAfterTheServiceHasStoppedDoesNotReplaceItsFile) {

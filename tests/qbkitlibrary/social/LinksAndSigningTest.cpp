@@ -154,6 +154,15 @@ TEST_F(InterAppLinkTest, TheSignedRecordArrivesOrTheStoreOpens) {
     EXPECT_EQ(fakeNative().storePages.at(0).androidPackage, "the.cakes");
 }
 
+TEST_F(InterAppLinkTest, TheFirstLinkBuiltSetsUpTheReadingOfThoseThatOpenTheApplication) {
+    const std::string link = QBURLSchemeHandler::buildURL("waffles", {{"a", 1}});
+    std::vector<Json> heard;
+    notifications().registerListener(kApplicationOpenedFromURL, *this,
+                                     [&](const Json& payload) { heard.push_back(payload); });
+    runtime().raiseEvent(SystemEvent{SystemEvent::Type::applicationOpen, link});
+    EXPECT_THAT(heard, ElementsAre(Json{{"a", 1}}));
+}
+
 TEST_F(InterAppLinkTest, HostileLinksLeaveAnEmptyPayload) {
     for (const std::string& params : {std::string(), std::string(";%zz%"), std::string(";7"), std::string(";%ff%00"),
                                       ";" + std::string(100000, '[') + std::string(100000, ']')}) {

@@ -12,6 +12,7 @@ struct AdCache {
 
     NetworkOrdering ordering;
     std::vector<AdRef> ads;
+    bool hasCache = true;  ///< Without one the screen holds no ads.
 
     /// Holds an ad, once.
     void add(const AdRef& ad) {
@@ -51,9 +52,11 @@ struct ScreenCaches {
         return screen;
     }
 
-    /// Files an ad under the screen that it is bound to, or else under every screen that its network serves.
+    /// Files an ad under the screen that it is bound to, or else under every screen that its network serves, where
+    /// they have a cache.
     void add(const AdRef& ad) {
         for (auto& [tag, screen] : byTag) {
+            if (!screen.hasCache) continue;
             if (ad->screen ? ad->screen == tag : screen.ordering.hasNetwork(*ad->network)) screen.add(ad);
         }
     }

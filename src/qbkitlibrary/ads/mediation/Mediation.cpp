@@ -7,9 +7,14 @@
 #include "qbkitlibrary/core/math/RandomDraws.hpp"
 
 namespace qb {
+namespace {
+
+constexpr NetworkSettings debugNetworkSettings{.weight = 100, .backfillPriority = 1};
+
+}  // namespace
 
 void Mediation::addNetwork(const NetworkInfo& info) {
-    if (debugMode_ && info.name != rules_.debugNetwork) return;
+    if (debugMode_ && (rules_.debugModeIgnoresList || info.name != rules_.debugNetwork)) return;
     if (!info.enabled || !NetworkLoader::isNetworkOfType(info.name, rules_.type)) return;
 
     if (AdNetwork* network = safeCall([&] { return initNetwork(info); }).value_or(nullptr)) {
@@ -33,12 +38,19 @@ AdNetwork* Mediation::initNetwork(const NetworkInfo& info) {
 
 void Mediation::setDebugMode(bool enabled) {
     if (rules_.debugNetwork.empty()) return;
-    if (enabled && !findNetwork(rules_.debugNetwork)) {
-        addNetwork({.name = rules_.debugNetwork,
-                    .enabled = true,
-                    .settings = {{rules_.type, {.weight = 100, .backfillPriority = 1}}}});
+    if (enabled && rules_.debugModeIgnoresList) {
+        loadBareDebugNetwork();
+    } else if (enabled && !findNetwork(rules_.debugNetwork)) {
+        addNetwork({.name = rules_.debugNetwork, .enabled = true, .settings = {{rules_.type, debugNetworkSettings}}});
     }
     debugMode_ = enabled;
+}
+
+void Mediation::loadBareDebugNetwork() {
+    AdNetwork* network = require<NetworkLoader>().getInstance(rules_.debugNetwork);
+    network->init(Json::object(), {});
+    network->addConfiguration(rules_.type, debugNetworkSettings);
+    loaded_[rules_.debugNetwork] = network;
 }
 
 AdNetwork* Mediation::findNetwork(const std::string& key) const {

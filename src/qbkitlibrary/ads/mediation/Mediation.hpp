@@ -13,6 +13,8 @@ public:
         AdType type;
         std::vector<std::string> possibleNetworks;
         std::string debugNetwork;  ///< Empty for a type that has no debug mode.
+        /// In debug mode the list's entry for the debug network is ignored too, and the network is set up bare.
+        bool debugModeIgnoresList = false;
         /// For an entry that gives none for the type. Without a default weight, the entry's general one counts.
         NetworkSettings defaults{.backfillPriority = kDefaultBackfillPriority};
     };
@@ -47,6 +49,7 @@ protected:
 
 private:
     AdNetwork* initNetwork(const NetworkInfo& info);
+    void loadBareDebugNetwork();
     double weightOf(const std::string& key, const std::string& screenTag) const;
 
     Rules rules_;

@@ -1,6 +1,7 @@
 #include "qbkitlibrary/ads/mediation/QBAdsMoreGames.hpp"
 
 #include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/core/SafeCall.hpp"
 #include "qbkitlibrary/engagement/dialogues/ErrorAlert.hpp"
 
 namespace qb {
@@ -27,7 +28,11 @@ AdCallbacks QBAdsMoreGames::networkCallbacks() {
 void QBAdsMoreGames::setConfiguration(const MoreGamesConfig& config) {
     if (!config.cache) return;
     startTimer(std::max(config.delayCacheFor, Millis{}), [this] {
-        for (const std::string& key : weightedNetworks(moreGamesScreenTag)) findNetwork(key)->enableMoreGamesCache();
+        safeCall([this] {
+            for (const std::string& key : weightedNetworks(moreGamesScreenTag)) {
+                findNetwork(key)->enableMoreGamesCache();
+            }
+        });
     });
 }
 

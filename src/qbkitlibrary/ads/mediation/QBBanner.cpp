@@ -15,7 +15,8 @@ QBBanner::QBBanner()
     : Mediation({.type = AdType::banner,
                  .possibleNetworks = {"mopub", "mmedia", "smaato", "amazon", "inmobi", "adx-1", "adx-2", "startapp",
                                       debugBannerKey, "vmax"},
-                 .debugNetwork = debugBannerKey}) {}
+                 .debugNetwork = debugBannerKey,
+                 .debugModeIgnoresList = true}) {}
 
 AdCallbacks QBBanner::networkCallbacks() {
     return {.blockUI = [this] {

@@ -50,7 +50,7 @@ void QBInterstitial::addScreensInfo(const ScreenInfos& screenInfos) {
 
     std::multimap<double, std::string> startList;
     for (const auto& [tag, info] : screenInfos) {
-        configureScreen(tag, info).isInUse = true;
+        configureScreen(tag, info).hasCache = true;
         const double priority = info.initialLoadPriority.value_or(std::numeric_limits<double>::infinity());
         if (priority >= 0) startList.emplace(priority, tag);
     }
@@ -75,7 +75,7 @@ bool QBInterstitial::showInterstitial(const std::string& screenTag) {
     }
 
     Screen& screen = *screens_.find(tag);
-    screen.isInUse = true;
+    screen.hasCache = true;
     displayableTags_.insert(tag);
     if (lastTimeShown_ && !hasReached(now(), *lastTimeShown_ + screen.cutOffTimer)) return false;
     lastTimeShown_ = now();
@@ -180,7 +180,7 @@ void QBInterstitial::queue(const std::string& tag) {
 
 void QBInterstitial::queueEmptyScreens() {
     for (auto& [tag, screen] : screens_.byTag) {
-        if (screen.isInUse && !screen.best()) queue(tag);
+        if (screen.hasCache && !screen.best()) queue(tag);
     }
 }
 
@@ -220,7 +220,7 @@ void QBInterstitial::onScreenPrepared(bool success) {
 void QBInterstitial::printDebugInformation() {
     print("screensCache");
     for (const auto& [tag, screen] : screens_.byTag) {
-        if (!screen.isInUse) continue;
+        if (!screen.hasCache) continue;
         print("{}: ", tag);
         for (const AdRef& ad : screen.ads) {
             print("\t[{} - {}/{}]", fmt::ptr(ad.get()), ad->network->name, ad->screen.value_or("nil"));

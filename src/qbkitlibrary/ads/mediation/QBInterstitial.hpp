@@ -37,13 +37,12 @@ public:
     void printDebugInformation();
 
 private:
+    /// A tag has a cache once the ads list names it or, for the default tag, once it is first asked for.
     struct Screen : AdCache {
-        using AdCache::AdCache;
+        explicit Screen(NetworkOrdering networks) : AdCache(std::move(networks)) { hasCache = false; }
 
         double probability = 1;
         Seconds cutOffTimer{};
-        /// Whether it is refilled when it runs empty: the default tag only once it is named or asked for.
-        bool isInUse = false;
         bool isQueued = false;
         bool showsWhenPrepared = false;
     };

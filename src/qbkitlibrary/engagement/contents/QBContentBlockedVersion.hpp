@@ -6,13 +6,17 @@
 
 namespace qb {
 
-/// How the notice looks.
+/// How the notice looks. Its labels stay put when their buttons are pressed.
 struct QBContentBlockedVersionStylesheet : ContentStylesheet {
     struct Button {
         ButtonStyle style;
         Point position;
         Point scale;
     };
+
+    QBContentBlockedVersionStylesheet() {
+        for (Button* button : {&laterButton, &confirmButton}) button->style.pressedLabelYOffset.reset();
+    }
 
     ImageReference boxImage{feedbackSheet(), "box_rating"};
     TextStyle titleText{.size = 15, .color = Color::gray(0)};

@@ -1,6 +1,7 @@
 #include "qbkitlibrary/engagement/contents/QBContentRating.hpp"
 
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/engagement/RemoteValues.hpp"
 #include "qbkitlibrary/engagement/interactions/QBInteractionManager.hpp"
 #include "qbkitlibrary/engagement/rating/QBRate.hpp"
@@ -37,18 +38,22 @@ const RatingButton* ratingButtonNamed(const Json& id) {
 struct RemoteRatingConfig {
     explicit RemoteRatingConfig(const Json& table = remote::table("QBContentRatingConfig"))
         : texts(remote::rateAlert(memberOf(table, "texts"))) {
-        if (const auto* button = ratingButtonNamed(memberOf(table, "backKeyClosure"))) backKey = button->choice;
-        for (const Json& id : memberOf(table, "buttonsOrder")) {
+        if (const auto* button = ratingButtonNamed(memberOf(table, "backKeyClosure"))) backKey = *button;
+        const Json& order = memberOf(table, "buttonsOrder");
+        if (!order.is_array()) return;
+        buttonsOrder.clear();
+        for (const Json& id : order) {
             if (const auto* button = ratingButtonNamed(id)) buttonsOrder.push_back(*button);
         }
-        // A device without a back key needs a button to get out by.
-        if (buttonsOrder.empty()) buttonsOrder.assign(std::begin(ratingButtons), std::end(ratingButtons));
     }
 
     RateAlert texts;
-    QBContentRating::Choice backKey = ratingButtons[0].choice;
-    std::vector<RatingButton> buttonsOrder;
+    RatingButton backKey = ratingButtons[0];
+    std::vector<RatingButton> buttonsOrder{std::begin(ratingButtons), std::end(ratingButtons)};
 };
+
+/// iOS and tvOS devices have no back key.
+bool hasBackKey() { return !platform().ios && !platform().tvOS; }
 
 }  // namespace
 
@@ -82,20 +87,25 @@ void QBContentRating::onStart() {
 
 void QBContentRating::onBackKey() {
     playButtonSound();
-    choose(require<RemoteRatingConfig>().backKey);
+    choose(require<RemoteRatingConfig>().backKey.choice);
 }
 
 void QBContentRating::addButtons(const RateAlert& texts, const QBContentRatingStylesheet& stylesheet) {
     const auto row = boxGroup().emplace<Group>();
     row->anchorChildren = true;
     row->y = 28;
+    const auto& config = require<RemoteRatingConfig>();
+    std::vector<RatingButton> shown;
+    std::ranges::copy_if(config.buttonsOrder, std::back_inserter(shown),
+                         [&](const RatingButton& kind) { return (texts.*kind.text).has_value(); });
+    // Where no button is listed and no key goes back, the back key's button is the way out.
+    if (shown.empty() && !hasBackKey()) shown.push_back(config.backKey);
     Point next;
-    for (const RatingButton& kind : require<RemoteRatingConfig>().buttonsOrder) {
-        if (!(texts.*kind.text)) continue;
+    for (const RatingButton& kind : shown) {
         const auto& [style, scale] = stylesheet.*kind.look;
         const auto button = row->emplace<ButtonOld>(
             ButtonOldParams{.style = style,
-                            .label = remote::translated(*(texts.*kind.text)),
+                            .label = remote::translated((texts.*kind.text).value_or("")),
                             .onRelease = buttonAction([this, choice = kind.choice] { choose(choice); })});
         button->xScale = scale.x;
         button->yScale = scale.y;

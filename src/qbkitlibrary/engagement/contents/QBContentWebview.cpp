@@ -27,7 +27,7 @@ QBContentWebview::QBContentWebview(WebviewConfig config) : config_(std::move(con
 void QBContentWebview::onStart() {
     QBBackKeyListeners::insertBackKeyListener(*this, [this] { finish(); });
     Bounds area = screen().bounds();
-    area.yMin += webHeaderHeight;
+    area.yMin += header_->height();
     webView_ = native().newWebView(
         {.area = area, .onUrlRequest = [this](const UrlRequest& request) { return urlRequest(request); }});
     webView_->request(config_.link);
@@ -42,14 +42,19 @@ void QBContentWebview::onStop() {
 }
 
 void QBContentWebview::addHeader() {
+    header_ = emplace<Group>();
     const double middle = screen().screenTop + webHeaderHeight / 2;
-    insert(QBStyle::newText({.style = config_.titleStyle, .label = config_.title, .x = screen().centerX, .y = middle}));
+    // Unseen, it gives the band its size whatever the title and the button measure.
+    header_->emplace<Rect>(Point{screen().bounds().center().x, middle}, Size{screen().screenWidth, webHeaderHeight})
+        ->isVisible = false;
+    header_->insert(
+        QBStyle::newText({.style = config_.titleStyle, .label = config_.title, .x = screen().centerX, .y = middle}));
 
     const auto newCross = [](Group&) {
         return QBStyle::newImage(
             {.name = libraryAsset("QBClose_button.png"), .width = webHeaderHeight, .height = webHeaderHeight});
     };
-    emplace<ButtonBasic>(ButtonBasicParams{.contents = newCross, .onRelease = [this] { finish(); }})
+    header_->emplace<ButtonBasic>(ButtonBasicParams{.contents = newCross, .onRelease = [this] { finish(); }})
         ->setPosition({screen().screenRight - webHeaderHeight / 2, middle});
 }
 

@@ -30,6 +30,8 @@ public:
 
     /// Closes the page.
     void finish() { gameObject_stop(); }
+    /// The band across the top of the visible screen that holds the title and the close button.
+    const Group& header() const { return *header_; }
 
 private:
     void onStart() override;
@@ -39,6 +41,7 @@ private:
     bool urlRequest(const UrlRequest& request);
 
     WebviewConfig config_;
+    Ref<Group> header_;
     std::unique_ptr<WebView> webView_;
 };
 

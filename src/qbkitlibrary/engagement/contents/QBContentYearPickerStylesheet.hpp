@@ -12,7 +12,7 @@ struct QBContentYearPickerStylesheet : HeaderedBoxStylesheet {
     struct {
         TextStyle SubTitle{font, 22, Color::gray(0)};
         TextStyle Years{font, 18, Color::gray(0)};
-        ExternalLinkStyle ExternalLink{.text = {font, 14, Color::gray(1)}, .lineYOffset = 7};  ///< Clear of the rim.
+        ExternalLinkStyle ExternalLink{.text = {font, 14, Color::gray(1)}};
     } text;
     ButtonStyle arrowButton = twoFrameButton(imageSheet, "bt_miniarrow");  ///< Pointing up.
     ButtonStyle confirmButton = labelledButton("bt_quarbolong");

@@ -3,22 +3,20 @@
 #include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/engagement/RemoteValues.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentFeedback.hpp"
-#include "qbkitlibrary/engagement/contents/QBContentRating.hpp"
 #include "qbkitlibrary/engagement/dialogues/QBFeedbackDialogue.hpp"
 #include "qbkitlibrary/engagement/interactions/QBInteractionManager.hpp"
+#include "qbkitlibrary/engagement/rating/QBRate.hpp"
+#include "qbkitlibrary/i18n/QBI18n.hpp"
 
 namespace qb::ScreeningStars {
 namespace {
 
-void thankPlayer(const PromptParams&) {
-    const PromptAction refuse{[](const PromptParams&) { reportFact(facts::refusedFeedback); }};
-    const std::string appName = remote::translated(buildSettings() ? buildSettings()->appName : "");
-    QBFeedbackDialogue::show({.title = "QBFeedback Default Thanks Dialogue Title",
-                              .message = "QBFeedback Default Thanks Dialogue Message",
-                              .messageOptions = {.values = {{"appName", appName}}},
-                              .actions = {{"QBFeedback Default Thanks Dialogue Confirm", refuse}},
-                              .cancel = refuse});
-}
+/// The thanks with the game's name in them, worded once a run, when the first thank action is made.
+struct ThanksMessage {
+    std::string text =
+        i18n().t("QBFeedback Default Thanks Dialogue Message",
+                 {.values = {{"appName", remote::translated(buildSettings() ? buildSettings()->appName : "")}}});
+};
 
 PromptAction namedStarAction(const std::string& name, const std::vector<Star>& local) {
     if (name == "thankAction") return thankAction();
@@ -32,10 +30,20 @@ PromptAction namedStarAction(const std::string& name, const std::vector<Star>& l
 
 PromptAction rateAction() { return {.config = Prompt::rating, .passContentStack = true}; }
 
-PromptAction thankAction() { return {thankPlayer}; }
+PromptAction thankAction() {
+    return {[message = require<ThanksMessage>().text](const PromptParams&) {
+        const PromptAction refuse{[](const PromptParams&) { reportFact(facts::refusedFeedback); }};
+        QBFeedbackDialogue::show({.title = "QBFeedback Default Thanks Dialogue Title",
+                                  .message = message,
+                                  .actions = {{"QBFeedback Default Thanks Dialogue Confirm", refuse}},
+                                  .cancel = refuse});
+    }};
+}
 
 PromptAction directRate() {
-    return {[](const PromptParams& params) { QBContentRating::rateNow(params.errorAlert); }};
+    return {[](const PromptParams&) {
+        if (QBRate::rate()) reportFact(facts::acceptedRating, true);
+    }};
 }
 
 std::vector<Star> defaultStars() {

@@ -23,8 +23,6 @@ InteractionActions withCommonActions(InteractionActions actions) {
                               {"timeDiffInDays", condition::timeDiffInDays},
                               {"timeDiffInSeconds", condition::timeDiffInSeconds},
                               {"versionUpdate", condition::versionUpdate}});
-    actions.reset.insert({{"incremental", reset::incremental}, {"flag", reset::flag}});
-    actions.afterAction.emplace("updateVersion", afterAction::updateVersion);
     return actions;
 }
 
@@ -79,15 +77,13 @@ PromptAction parseAction(const Json& table, const InteractionActions& actions) {
 }
 
 InteractionConfig parseRule(const Json& table, const InteractionActions& actions) {
-    InteractionConfig rule{.action = parseAction(memberOf(table, "action"), actions),
-                           .afterAction = namedIn(actions.afterAction, table, "afterAction")};
+    InteractionConfig rule{.action = parseAction(memberOf(table, "action"), actions)};
     const Json& criteria = memberOf(table, "criteria");
     if (!criteria.is_object()) return rule;
     for (const auto& [name, criterion] : criteria.items()) {
         rule.criteria[name] = {.target = memberOf(criterion, "target"),
                                .update = namedIn(actions.update, criterion, "update"),
-                               .condition = namedIn(actions.condition, criterion, "condition"),
-                               .reset = namedIn(actions.reset, criterion, "reset")};
+                               .condition = namedIn(actions.condition, criterion, "condition")};
     }
     return rule;
 }

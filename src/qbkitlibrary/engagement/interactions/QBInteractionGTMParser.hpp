@@ -4,12 +4,11 @@
 
 namespace qb {
 
-/// The functions that a rule given as data may name.
+/// The functions that a rule given as data may name: a criterion's update and condition. Data cannot name a reset
+/// or an after-action, so a rule given as data has none.
 struct InteractionActions {
     std::map<std::string, InteractionCriterion::Update> update;
     std::map<std::string, InteractionCriterion::Condition> condition;
-    std::map<std::string, InteractionCriterion::Reset> reset;
-    std::map<std::string, InteractionConfig::Hook> afterAction;
     std::map<std::string, PromptConfig> prompts;  ///< By module path.
 };
 

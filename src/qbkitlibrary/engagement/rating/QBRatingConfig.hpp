@@ -10,12 +10,13 @@ namespace qb {
 /// The texts of the rating prompt, each a localisation key or the text itself. A button without one is left out.
 struct RateAlert {
     std::optional<std::string> message, rateButton, rateLaterButton, rateCancelButton;
+    std::optional<std::string> title;  ///< The rating prompt does not show it.
 
     /// These texts, and for those left out, the others'.
     RateAlert completedFrom(const RateAlert& defaults) const {
         return {message ? message : defaults.message, rateButton ? rateButton : defaults.rateButton,
                 rateLaterButton ? rateLaterButton : defaults.rateLaterButton,
-                rateCancelButton ? rateCancelButton : defaults.rateCancelButton};
+                rateCancelButton ? rateCancelButton : defaults.rateCancelButton, title ? title : defaults.title};
     }
 };
 

@@ -41,18 +41,21 @@ bool processPostResult(QBFBEvent& event, QBFBRequest& request) {
 }
 
 std::optional<QBFBEvent::Failure> inviteFailureIn(const std::string& text) {
+    if (text.find("error_code=4201") != std::string::npos) return {{"4201", "User cancelled the Dialog flow"}};
     constexpr std::string_view marker = "error_code=";
-    if (const auto at = text.find(marker); at != std::string::npos) {
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
         const auto start = at + marker.size();
-        const std::string code = text.substr(start, text.find_first_not_of("0123456789", start) - start);
-        if (!code.empty()) return {{code, code == "4201" ? "User cancelled the Dialog flow" : "See error code"}};
+        const auto end = text.find_first_not_of("0123456789", start);
+        const std::string code = text.substr(start, end == std::string::npos ? end : end - start);
+        if (!code.empty()) return {{code, "See error code"}};
     }
     if (text.find("success") == std::string::npos) return {{"", "Unknown error"}};
     return std::nullopt;
 }
 
 bool processInviteResult(QBFBEvent& event, QBFBRequest&) {
-    if (event.response.is_string()) event.error = inviteFailureIn(event.responseText());
+    if (event.isError || !event.response.is_string()) return true;
+    event.error = inviteFailureIn(event.responseText());
     event.isError = event.error.has_value();
     return true;
 }

@@ -80,9 +80,6 @@ void QBFBService::receive(const char* key, const GraphAnswer& answer) {
 
 void QBFBService::fetchUserInfo(UserInfoParams params) {
     const auto onAnswer = [this, params](const GraphAnswer& answer) {
-        // A failure says nothing about a user already saved: logging out would empty the saved file for a network
-        // that was away for a moment.
-        if (!answer && !graph::idOf(asyncData_.getLocalData(userInfo)).empty()) return;
         receive(userInfo, answer);
         if (params.disconnectOnFailure && (answer.value.is_null() || answer.value == false)) disconnect();
     };

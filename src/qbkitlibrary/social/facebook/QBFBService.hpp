@@ -16,7 +16,7 @@ struct QBFBServiceConfig {
 /// for a broadcast.
 class QBFBService : public Owner {
 public:
-    /// The user's record; false after a fetch that failed while none was saved.
+    /// The user's record; false after a fetch that failed, even over a saved one.
     static constexpr const char* userInfo = "userInfo";
     /// The list of app requests received.
     static constexpr const char* inboundRequests = "inboundRequests";
@@ -28,7 +28,7 @@ public:
     static constexpr const char* loggedIn = "loggedIn";
 
     struct UserInfoParams {
-        bool disconnectOnFailure = false;
+        bool disconnectOnFailure = false;  ///< Logs out when the fetch fails, whatever was saved.
     };
     struct InboundRequestsParams {
         bool filterDuplicatedRequests = false;

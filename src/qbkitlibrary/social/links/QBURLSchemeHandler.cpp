@@ -14,6 +14,8 @@ QBURLSchemeHandler::QBURLSchemeHandler() {
 }
 
 std::string QBURLSchemeHandler::buildURL(const std::string& scheme, const Json& params) {
+    // Whatever uses the module has its handler read the links that open the application from then on.
+    require<QBURLSchemeHandler>();
     return fmt::format("{}://{}/data;{}", scheme, hostSetting("urlScheme.authority"), urlEscape(encodeJson(params)));
 }
 

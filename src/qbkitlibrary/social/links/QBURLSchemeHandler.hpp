@@ -14,7 +14,7 @@ namespace qb {
 inline const Signal<Json> kApplicationOpenedFromURL{"kApplicationOpenedFromURL"};
 
 /// Builds the links by which the maker's applications open each other, "scheme://authority/data;escaped JSON", and from
-/// its first use on reads those that open this one.
+/// the first use of the module on, the first link built included, reads those that open this one.
 class QBURLSchemeHandler : public Owner {
 public:
     QBURLSchemeHandler();

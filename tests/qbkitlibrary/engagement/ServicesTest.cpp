@@ -220,6 +220,15 @@ TEST_F(LimitedAlertTest, ATimedOneWaitsBeforeEveryShowingAcrossRuns) {
     EXPECT_EQ(alerts().getLastTimeDisplayed("unknown"), std::nullopt);
 }
 
+TEST_F(LimitedAlertTest, ATimedOneKeepsToItsLimitInTotal) {
+    for (const auto& [wait, expected] : {std::pair{0min, 0}, {90min, 1}, {90min, 0}}) {
+        wallTime += wait;
+        restart();
+        alerts().addTimeControledAlert(alert, {}, 1, 90min);
+        EXPECT_EQ(shownOf(2), expected);
+    }
+}
+
 TEST_F(LimitedAlertTest, StaysAwayWhenTheDatabaseIsDamaged) {
     ASSERT_FALSE(files().write("data.db", Directory::documents, std::string(4096, 'x')));
     require<ErrorHits>().hook = [this](const std::string& text) { errorHits.push_back(text); };

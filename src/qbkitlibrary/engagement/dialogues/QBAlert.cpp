@@ -57,7 +57,7 @@ void QBAlert::addAlert(Alert alert, Listener callback, int timesToDisplay, int t
     add({std::move(alert), std::move(callback), timesToDisplay, timesPerSession});
 }
 
-void QBAlert::addTimeControledAlert(Alert alert, Listener callback, std::chrono::minutes interval, int timesToDisplay) {
+void QBAlert::addTimeControledAlert(Alert alert, Listener callback, int timesToDisplay, std::chrono::minutes interval) {
     add({std::move(alert), std::move(callback), timesToDisplay, 1, interval});
 }
 

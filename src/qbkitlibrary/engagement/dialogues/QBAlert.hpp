@@ -18,8 +18,12 @@ public:
     /// Registers an alert; a limit of 0 or less is none.
     void addAlert(engine::Alert alert, Listener callback = {}, int timesToDisplay = -1, int timesPerSession = 1);
     /// Registers an alert that shows once a run at most, and waits `interval` before each showing, the first included.
-    void addTimeControledAlert(engine::Alert alert, Listener callback, std::chrono::minutes interval,
-                               int timesToDisplay = -1);
+    void addTimeControledAlert(engine::Alert alert, Listener callback, int timesToDisplay,
+                               std::chrono::minutes interval);
+    /// The same, with no limit in total.
+    void addTimeControledAlert(engine::Alert alert, Listener callback, std::chrono::minutes interval) {
+        addTimeControledAlert(std::move(alert), std::move(callback), -1, interval);
+    }
 
     /// Shows the alert if its limits allow it.
     void displayAlert(const std::string& title);

@@ -40,7 +40,7 @@ TEST_F(OldWidgetTest, AnEmbossedTextKeepsItsLayersAlike) {
     EXPECT_EQ(text->size(), 12);
 }
 
-TEST_F(OldWidgetTest, ARemovalCleansTheWidgetBeforeTheWidgetsInsideAndLeavesItsPartsToIt) {
+TEST_F(OldWidgetTest, ARemovalCleansTheWidgetBeforeTheWidgetsInsideAndLeavesItsPartsToItsOwnRemoval) {
     useTheme({.pickerWheel = ThemeEntry<PickerWheelLook>{}});
     std::vector<std::string> cleaned;
     const auto view = widgets().newScrollView({.width = 100, .height = 100});
@@ -51,12 +51,17 @@ TEST_F(OldWidgetTest, ARemovalCleansTheWidgetBeforeTheWidgetsInsideAndLeavesItsP
         const auto button = holder->add(widgets().newButton());
         button->clean = [&cleaned, name] { cleaned.emplace_back(name); };
     }
-    const auto picker = widgets().newPickerWheel();
+    const auto picker = widgets().newPickerWheel({.columns = {{.rows = {"A"}}, {.rows = {"B"}}}});
     ASSERT_NE(picker, nullptr);
-    std::const_pointer_cast<PickerColumn>(picker->columns()[0])->clean = [&] { cleaned.emplace_back("column"); };
+    for (const std::size_t index : {0, 1}) {
+        const auto column = std::const_pointer_cast<PickerColumn>(picker->columns()[index]);
+        column->clean = [&cleaned, index] { cleaned.push_back(index == 0 ? "first column" : "second column"); };
+    }
     view->insert(picker);
     view->removeSelf();
-    EXPECT_THAT(cleaned, ElementsAre("view", "second", "first"));
+    // The picker removes its columns itself, the last first; nothing else reaches them.
+    EXPECT_THAT(cleaned, ElementsAre("view", "second column", "first column", "second", "first"));
+    EXPECT_TRUE(picker->columns().empty());
 }
 
 TEST_F(OldWidgetTest, AButtonFollowsItsTouchInAndOut) {

@@ -21,7 +21,10 @@ std::vector<std::optional<PickerValue>> PickerWheel::getValues() const {
 }
 
 void PickerWheel::stopRunning() {
-    for (const auto& column : parts_) stopRunningOf(*column);
+    if (columnGroup_) columnGroup_->mask = nullptr;
+    for (auto column = parts_.rbegin(); column != parts_.rend(); ++column) removePart(**column);
+    parts_.clear();
+    columns_.clear();
 }
 
 void PickerWheel::addBackground(const PickerWheelLook& look, Size size) {
@@ -32,7 +35,7 @@ void PickerWheel::addBackground(const PickerWheelLook& look, Size size) {
 }
 
 void PickerWheel::addColumns(const PickerWheelOptions& options, const Bounds& area) {
-    const auto group = emplace<Group>();
+    const auto group = columnGroup_ = emplace<Group>();
     const double share = area.width() / static_cast<double>(options.columns.size());
     double left = area.xMin;
     for (const PickerColumnOptions& description : options.columns) {

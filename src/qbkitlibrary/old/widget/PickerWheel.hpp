@@ -23,6 +23,7 @@ public:
     const std::vector<Ref<const PickerColumn>>& columns() const { return columns_; }
 
 private:
+    /// Takes the mask off the columns, and removes each column through its own removal, the last first.
     void stopRunning() override;
     void addBackground(const PickerWheelLook& look, Size size);
     void addColumns(const PickerWheelOptions& options, const Bounds& area);
@@ -30,6 +31,7 @@ private:
 
     std::vector<Ref<const PickerColumn>> columns_;
     std::vector<Ref<PickerColumn>> parts_;
+    Ref<Group> columnGroup_;
 };
 
 }  // namespace qb::old::widget

@@ -12,8 +12,8 @@ namespace qb::old::widget {
 /// What the widgets of the first widget library share. Removing one, or any group around it, ends all that it runs.
 ///
 /// A widget's removal runs `clean`, then ends what the widget and its parts run, then removes the widgets inside it,
-/// from the last child to the first and through plain groups; a widget that is one of its parts is not searched, for
-/// its owner takes care of it.
+/// from the last child to the first and through plain groups. A widget that is one of its parts is not searched: its
+/// owner's removal ends it, as that owner says.
 class Widget : public Group {
 public:
     std::string id;
@@ -28,6 +28,8 @@ protected:
     /// Makes a widget that this one built one of its parts.
     void adoptPart(Widget& part) { part.isPart_ = true; }
     static void stopRunningOf(Widget& part) { part.stopRunning(); }
+    /// Runs the whole removal of one of the widget's parts: its `clean`, what it runs, and the widgets inside it.
+    static void removePart(Widget& part) { part.removeWidget(); }
 
 private:
     void onRemoved() final;

@@ -8,9 +8,9 @@ namespace qb {
 /// When the current period of a timed refill began, in whole seconds of the wall clock. It is kept in the settings, so
 /// time counts while the application is closed.
 ///
-/// Neither a new period nor the refill that begins it is saved on its own account, and the two lie in different files,
-/// which a kill may find saved one without the other. So each new period is noted in the credits ledger too, whose next
-/// save takes it to the disk with the counts that it accounts for; the ledger's note is the one that is read.
+/// A check saves the refill that a new period brings, but not the period itself, and the two would lie in different
+/// files, which a kill may find saved one without the other. So each new period is noted in the credits ledger too,
+/// whose save takes it to the disk with the counts that it accounts for; the ledger's note is the one that is read.
 class RefillPeriod {
 public:
     explicit RefillPeriod(std::string settingsKey) : key_(std::move(settingsKey)) {}

@@ -71,7 +71,9 @@ private:
     void addLabel();
     void addExtraContent();
     void setState(bool isPressed);
+    /// Places the label by its alignment and offsets; only a new text moves it again, and then only along.
     void placeLabel();
+    Point labelPlace() const;
 
     void manageButtonTouch(ButtonEvent event);
     void press(const ButtonEvent& event);

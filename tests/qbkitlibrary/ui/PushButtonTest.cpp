@@ -237,6 +237,12 @@ TEST_F(PushButtonTest, ATextAloneIsAButtonAndNothingAtAllIsNot) {
 TEST_F(PushButtonTest, AnIncompleteStyleIsRefused) {
     ButtonStyle withoutSheet = nineSlices(50, 50);
     withoutSheet.sheet = {};
+    ButtonStyle withoutOver = nineSlices(50, 50);
+    withoutOver.nineSlice->fill({"corner"});
+    // The middle is looked up first.
+    ButtonStyle twoMissing = nineSlices(50, 50);
+    (*twoMissing.nineSlice)[0] = {"topLeft"};
+    (*twoMissing.nineSlice)[4] = {"middle"};
     for (const auto& [style, text] : std::vector<std::pair<ButtonStyle, std::string>>{
              {nineSlices({}, {}), ": width expected, got nil"},
              {nineSlices(50, {}), ": height expected, got nil"},
@@ -245,7 +251,9 @@ TEST_F(PushButtonTest, AnIncompleteStyleIsRefused) {
              {{.overImage = 1}, ": defaultFrame definition expected, got nil"},
              {{.overFile = "Icon.png"}, ": defaultFile definition expected, got nil"},
              {{.sheet = sheet(), .defaultImage = "up"}, "Cant find button image frame\nnil"},
-             {{.sheet = sheet(), .defaultImage = "up", .overImage = "x"}, "Cant find button image frame\nx"}}) {
+             {{.sheet = sheet(), .defaultImage = "up", .overImage = "x"}, "Cant find button image frame\nx"},
+             {withoutOver, "Cant find button image frame\nnil"},
+             {twoMissing, "Cant find button image frame\nmiddle"}}) {
         EXPECT_THAT([&style = style] { QBStyle::newButton({.style = style}); }, failsWith(text));
     }
 }
@@ -287,6 +295,19 @@ TEST_F(PushButtonTest, OnlyTheCurrentStateOfAStateButtonShowsAndHears) {
     EXPECT_THAT(log, ElementsAre("off", "locked", "on", "locked", "locked", "on"));
     EXPECT_EQ(button->currentState(), StateId(true));
     EXPECT_EQ(button->getButtonForState("locked"), button->buttons()[2]);
+}
+
+TEST_F(PushButtonTest, AStateButtonKeepsItsKeysAndEachOfItsButtonsKnowsItAndItsKey) {
+    const auto state = [](std::optional<StateId> key) { return ButtonParams{.state = key, .style = buttonStyle()}; };
+    const auto button =
+        QBStyle::newStateButton({.states = {state("on"), state({}), state("on"), state(false)}, .initialState = "on"});
+    EXPECT_EQ(button->initialState(), StateId("on"));
+    EXPECT_EQ(button->currentStateIndex(), 3);
+    EXPECT_EQ(button->states(), (std::map<StateId, int>{{"on", 3}, {false, 4}}));
+    for (const auto& each : button->buttons()) EXPECT_EQ(each->stateButton(), button.get());
+    EXPECT_EQ(button->buttons()[0]->state(), StateId("on"));
+    EXPECT_EQ(button->buttons()[1]->state(), std::nullopt);
+    EXPECT_EQ(QBStyle::newButton({.style = buttonStyle()})->stateButton(), nullptr);
 }
 
 TEST_F(PushButtonTest, ATabShowsItsPageUnlessThatIsRefusedOrShownAlready) {

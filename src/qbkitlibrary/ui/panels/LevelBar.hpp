@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <set>
 
 #include "qbkitlibrary/audio/SoundInfo.hpp"
 #include "qbkitlibrary/runtime/QBTimer.hpp"
@@ -82,6 +81,8 @@ public:
     double currentPercent() const { return currentPercent_; }
     const Ref<Label>& levelTextLabel() const { return levelTextLabel_; }
     const Ref<DisplayObject>& fill() const { return fill_; }
+    /// Every sound that it has played, in order, once for each time.
+    const std::vector<SoundRef>& sounds() const { return sounds_; }
 
 private:
     void complete(const Move& move, double targetX);
@@ -94,7 +95,7 @@ private:
     double currentPercent_ = 0;
     bool isBusy_ = false;
     std::deque<std::function<void()>> actionBuffer_;
-    std::set<SoundRef> sounds_;
+    std::vector<SoundRef> sounds_;
 };
 
 namespace QBStyle {

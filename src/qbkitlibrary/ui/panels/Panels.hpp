@@ -37,7 +37,8 @@ private:
 };
 
 struct HeaderParams {
-    StyleRef<HeaderStyle> style;
+    /// By default a style without a background, which a header cannot do without: callers name theirs.
+    StyleRef<HeaderStyle> style = HeaderStyle{};
     std::string label;
     double x = QBStyle::screenAtLoad().centerX;
     double y = QBStyle::screenAtLoad().screenTop;
@@ -65,7 +66,7 @@ struct BoxParams {
 namespace QBStyle {
 
 /// A title bar.
-Ref<Plate> newHeader(const HeaderParams& params);
+Ref<Plate> newHeader(const HeaderParams& params = {});
 /// A plate that shows a short value.
 Ref<Plate> newHolder(const HolderParams& params = {});
 /// A panel of any size.

@@ -102,6 +102,17 @@ TEST_F(SmallEffectsTest, AnAnimatedLabelFloatsAwayAndCallsBackOnceHoweverItEnds)
     EXPECT_THAT(log, ElementsAre("ended", "stopped"));
 }
 
+TEST_F(SmallEffectsTest, AnAnimatedLabelAndItsShadowGrowAboutTheirCommonCentre) {
+    const auto label = make<QBAnimatedLabel>(
+        AnimatedLabelParams{.label = "+1", .shadowStyle = 1, .shadowOffset = {-10, 10}, .x = 100, .y = 200});
+    const Size size = label->contentBounds().size();
+    EXPECT_EQ(label->contentBounds().center(), (Point{100, 200}));
+    label->play();
+    advance(600ms);
+    EXPECT_EQ(label->contentBounds().center(), (Point{100, 180}));
+    EXPECT_NEAR(label->contentBounds().width(), size.width * 1.2, 1e-9);
+}
+
 TEST_F(SmallEffectsTest, ASkeletonBlendsBetweenTheAnimationsThatHaveAMixAndJumpsBetweenOthers) {
     const auto arm = newRect({}, {10, 10});
     const auto armAt = [&](double x) { return SkeletonData::Animation{1s, [&arm, x](Group&, double) { arm->x = x; }}; };

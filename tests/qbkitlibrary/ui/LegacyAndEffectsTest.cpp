@@ -36,6 +36,27 @@ TEST_F(LegacyHelpersTest, AButtonReportsFromItsCornerAndLetsTouchesThroughWhileI
     EXPECT_TRUE(over->isVisible);
 }
 
+TEST_F(LegacyHelpersTest, AButtonHoldsItsTouchUntilItsReleaseHasBeenHeard) {
+    LegacyButton* button = nullptr;
+    const auto onRelease = [&](const TouchEvent& event) {
+        log.push_back(fmt::format("{} {}", button->isFocus(), stage().focusOf(event.id) == button));
+        return true;
+    };
+    button = QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .onRelease = onRelease}).get();
+    tap({5, 5});
+    EXPECT_THAT(log, ElementsAre("true true"));
+    EXPECT_FALSE(button->isFocus());
+}
+
+TEST_F(LegacyHelpersTest, ButtonsAndLabelsTakeTheSystemsBoldFontByDefault) {
+    const auto fontOf = [](const Ref<DisplayObject>& label) {
+        return std::get<Ref<Text>>(dynamic_cast<const Label&>(*label).main())->font();
+    };
+    EXPECT_EQ(fontOf(QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .text = "a"})->text()), boldSystemFont);
+    EXPECT_EQ(fontOf(QBUI::newLabel({.bounds = Bounds{}, .text = "A"})->childAt(1)), boldSystemFont);
+    EXPECT_EQ(fontOf(QBUI::newLabel({.bounds = Bounds{}, .text = "A", .font = "magical"})->childAt(1)), "magical");
+}
+
 TEST_F(LegacyHelpersTest, AnEmbossedLabelIsReplacedWhole) {
     const auto button = QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .text = "a", .emboss = true});
     button->setText("b");

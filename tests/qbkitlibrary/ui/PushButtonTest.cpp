@@ -298,7 +298,9 @@ TEST_F(PushButtonTest, OnlyTheCurrentStateOfAStateButtonShowsAndHears) {
 }
 
 TEST_F(PushButtonTest, AStateButtonKeepsItsKeysAndEachOfItsButtonsKnowsItAndItsKey) {
-    const auto state = [](std::optional<StateId> key) { return ButtonParams{.state = key, .style = buttonStyle()}; };
+    const auto state = [](std::optional<StateId> key) {
+        return ButtonParams{.state = std::move(key), .style = buttonStyle()};
+    };
     const auto button =
         QBStyle::newStateButton({.states = {state("on"), state({}), state("on"), state(false)}, .initialState = "on"});
     EXPECT_EQ(button->initialState(), StateId("on"));

@@ -45,8 +45,8 @@ TEST_F(StyleFactoriesTest, ANamedSheetWithoutTheSectionFailsWhateverTheStyle) {
         {[&] { newBox({.styleSheet = empty}); }, inTable + "\"box\""},
         {[&] { QBStyle::newText({.style = TextStyle{}, .styleSheet = empty}); }, inTable + "\"text\""},
         {[] { newBorder({.style = [] { return BorderStyle{}; }, .styleSheet = "Bare"}); },
-         "style sheet loaded from module \"Bare\" has no field \"border\""},
-        {[] { newHeader({.styleSheet = "Bare"}); }, "style sheet loaded from module \"Bare\" has no field \"header\""},
+         R"(style sheet loaded from module "Bare" has no field "border")"},
+        {[] { newHeader({.styleSheet = "Bare"}); }, R"(style sheet loaded from module "Bare" has no field "header")"},
     };
     for (const auto& [build, message] : cases) {
         EXPECT_THAT(build, failsWith("ERROR : QBStyle : getStyleSheet - " + message));

@@ -10,7 +10,7 @@ find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 fontconfig)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 # Only the headers of libcrypto and libcurl: the engine opens each library itself when it first needs it.
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)

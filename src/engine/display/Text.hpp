@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/display/Colorable.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -10,6 +11,9 @@ namespace engine {
 
 class Font;
 class Texture;
+
+/// The name of the system's own bold font, which no font of the resources answers to.
+inline constexpr std::string_view boldSystemFont = "system:bold";
 
 struct TextParams {
     std::string text;  ///< UTF-8; a line feed starts a new line.

@@ -51,6 +51,15 @@ TEST_F(TextTest, ItsBoundsFitItsInkAndFollowItsText) {
     EXPECT_NE(newText({.text = text->text(), .font = "Leckerli One", .fontSize = 40})->width(), text->width());
 }
 
+TEST_F(TextTest, TheSystemsBoldFontIsNoneOfTheResources) {
+    const auto measure = [](std::string_view font) {
+        return newText({.text = "Hi, Waffle", .font = std::string(font), .fontSize = 40})->width();
+    };
+    EXPECT_NE(measure(boldSystemFont), measure(""));
+    EXPECT_NE(measure(boldSystemFont), measure("Leckerli One"));
+    EXPECT_FALSE(printed("WARNING : Fonts"));
+}
+
 TEST_F(TextTest, WrapsAndAlignsInItsBox) {
     for (const auto& [align, side] :
          {std::pair{TextAlign::left, 0.0}, {TextAlign::center, 0.5}, {TextAlign::right, 1}}) {

@@ -10,7 +10,6 @@ class OldStyleTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        StyleSheet own;
         own.text[1] = {.size = 20, .color = kRed};
         own.text["shade"] = {.size = 20, .color = kBlue};
         own.text["shaded"] = {.size = 20, .color = kRed, .shadowStyle = "shade", .shadowOffset = {{2, 2}}};
@@ -39,6 +38,9 @@ protected:
         };
     }
     static Ref<Text> piece(const AnyText& text) { return std::get<Ref<Text>>(text); }
+
+    // The factory's default, which is this sheet itself.
+    StyleSheet own;
 };
 
 TEST_F(OldStyleTest, TheDefaultSheetIsTheGamesUntilOneIsConfiguredAndIsNotTheCurrentFactorys) {

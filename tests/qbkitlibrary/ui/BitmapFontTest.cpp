@@ -6,7 +6,7 @@
 namespace qb {
 namespace {
 
-// At size 21 the glyphs have their own size: "a" is 20 wide, "i" and "é" are 15.
+// At size 21 the glyphs have their own size: "a" is 20 wide, "i" and "é" are 15; "_" lies wholly below the base line.
 const std::string fontHead = R"(info face="Two words" size=24 padding=0,0,0,0 outline=0
   common lineHeight=30 base=20 scaleW=256 scaleH=256
 page id=0 file="Icon.png"
@@ -14,6 +14,7 @@ page id=0 file="Icon.png"
 const std::string fontGlyphs = R"(char id=97 x=0 y=0 width=20 height=24 xoffset=0 yoffset=0 xadvance=20 page=0
 char id=105 x=20 y=0 width=15 height=24 xoffset=0 yoffset=0 xadvance=15 page=0
 char id=233 x=40 y=0 width=15 height=20 xoffset=0 yoffset=4 xadvance=15 page=0
+char id=95 x=60 y=0 width=20 height=4 xoffset=0 yoffset=22 xadvance=20 page=0
 char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=5 page=0
 kerning first=97 second=105 amount=-2
 )";
@@ -45,6 +46,37 @@ TEST_F(BitmapFontTest, GlyphsAreKernedAndWhatTheFontLacksIsSkipped) {
     const auto string = newString({.text = "a?i \xff\xc3\xa9\xc3"});
     EXPECT_THAT(child<Group>(*string, 1)->children(),
                 ElementsAre(covers(0, 0, 20, 24), covers(18, 0, 33, 24), covers(38, 4, 53, 24)));
+}
+
+TEST_F(BitmapFontTest, ABrokenCharacterTakesTheBytesItsLeadByteAnnounces) {
+    // The second "a" is swallowed by the broken three-byte character before it, which leaves the kerning alone.
+    const std::string broken = std::string("a\xe2\x82") + "ai";
+    EXPECT_THAT(child<Group>(*newString({.text = broken}), 1)->children(),
+                ElementsAre(covers(0, 0, 20, 24), covers(18, 0, 33, 24)));
+}
+
+TEST_F(BitmapFontTest, AWordWhollyBelowTheBaseLineHasItsTopOnIt) {
+    EXPECT_THAT(
+        child<Group>(*newString({.text = "a _ a_"}), 1)->children(),
+        ElementsAre(covers(0, 0, 20, 24), covers(25, 20, 45, 24), covers(50, 0, 70, 24), covers(70, 22, 90, 26)));
+}
+
+TEST_F(BitmapFontTest, ABoxSetLaterCountsFromTheNextLayoutAndEveryPropertyReadsBack) {
+    const auto string = newString({.text = "aaa aaa"});
+    EXPECT_EQ(string->font(), fonts().loadFont("Test"));
+    EXPECT_EQ(string->size(), 21);
+    EXPECT_EQ(string->align(), TextAlign::left);
+    EXPECT_EQ(string->color(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(string->maxWidth(), std::nullopt);
+
+    string->setMaxWidth(100);
+    string->setMaxHeight(80);
+    EXPECT_EQ(string->maxWidth(), 100);
+    EXPECT_EQ(string->maxHeight(), 80);
+    EXPECT_THAT(glyphsPerLine(*string), ElementsAre(6));
+    string->setSize(21);
+    EXPECT_THAT(glyphsPerLine(*string), ElementsAre(3, 3));
+    EXPECT_THAT(string, covers(0, 0, 100, 80));
 }
 
 TEST_F(BitmapFontTest, WordsWrapWholeUnlessOneIsWiderThanTheBox) {

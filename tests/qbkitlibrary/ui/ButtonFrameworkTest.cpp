@@ -49,6 +49,28 @@ TEST_F(ButtonFrameworkTest, LooksAndActionsFollowTheFingerInAndOut) {
     EXPECT_THAT(log, ElementsAre("cancel"));
 }
 
+TEST_F(ButtonFrameworkTest, TheReleaseCallbacksStillSeeWhereTheTouchEndedButTheBackKeyIsFree) {
+    Ref<QBButton> area;
+    const auto noteState = [&](const std::string& word) {
+        return [&, word](Group&, const TouchEvent& event) {
+            if (!event.isOver()) return true;
+            const auto state = area->getTouchState();
+            log.push_back(fmt::format("{} {} {}", word, state ? (*state ? "in" : "out") : "none",
+                                      QBBackKeyListeners::isLocked() ? "locked" : "free"));
+            return true;
+        };
+    };
+    area = QBButton::addFeaturesTo(*newGroup(), {.width = 100,
+                                                 .height = 40,
+                                                 .action = {.onReleaseInBounds = noteState("release"),
+                                                            .onReleaseOutBounds = noteState("outside"),
+                                                            .onEvent = noteState("event")}});
+    tap(onButton);
+    drag(onButton, offButton, 1);
+    EXPECT_THAT(log, ElementsAre("release in free", "event in free", "outside out free", "event out free"));
+    EXPECT_EQ(area->getTouchState(), std::nullopt);
+}
+
 TEST_F(ButtonFrameworkTest, ASecondFingerPassesThrough) {
     runtime().input().isMultitouch = true;
     newRect({}, {100, 40})->addEventListener<TouchEvent>(*this, note("beneath"));

@@ -36,6 +36,27 @@ TEST_F(LegacyHelpersTest, AButtonReportsFromItsCornerAndLetsTouchesThroughWhileI
     EXPECT_TRUE(over->isVisible);
 }
 
+TEST_F(LegacyHelpersTest, AButtonHoldsItsTouchUntilItsReleaseHasBeenHeard) {
+    LegacyButton* button = nullptr;
+    const auto onRelease = [&](const TouchEvent& event) {
+        log.push_back(fmt::format("{} {}", button->isFocus(), stage().focusOf(event.id) == button));
+        return true;
+    };
+    button = QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .onRelease = onRelease}).get();
+    tap({5, 5});
+    EXPECT_THAT(log, ElementsAre("true true"));
+    EXPECT_FALSE(button->isFocus());
+}
+
+TEST_F(LegacyHelpersTest, ButtonsAndLabelsTakeTheSystemsBoldFontByDefault) {
+    const auto fontOf = [](const Ref<DisplayObject>& label) {
+        return std::get<Ref<Text>>(dynamic_cast<const Label&>(*label).main())->font();
+    };
+    EXPECT_EQ(fontOf(QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .text = "a"})->text()), boldSystemFont);
+    EXPECT_EQ(fontOf(QBUI::newLabel({.bounds = Bounds{}, .text = "A"})->childAt(1)), boldSystemFont);
+    EXPECT_EQ(fontOf(QBUI::newLabel({.bounds = Bounds{}, .text = "A", .font = "magical"})->childAt(1)), "magical");
+}
+
 TEST_F(LegacyHelpersTest, AnEmbossedLabelIsReplacedWhole) {
     const auto button = QBUI::newButton({.defaultSrc = face(), .overSrc = face(), .text = "a", .emboss = true});
     button->setText("b");
@@ -100,6 +121,17 @@ TEST_F(SmallEffectsTest, AnAnimatedLabelFloatsAwayAndCallsBackOnceHoweverItEnds)
     advance(600ms);
     EXPECT_EQ(label->y, 180);
     EXPECT_THAT(log, ElementsAre("ended", "stopped"));
+}
+
+TEST_F(SmallEffectsTest, AnAnimatedLabelAndItsShadowGrowAboutTheirCommonCentre) {
+    const auto label = make<QBAnimatedLabel>(
+        AnimatedLabelParams{.label = "+1", .shadowStyle = 1, .shadowOffset = {-10, 10}, .x = 100, .y = 200});
+    const Size size = label->contentBounds().size();
+    EXPECT_EQ(label->contentBounds().center(), (Point{100, 200}));
+    label->play();
+    advance(600ms);
+    EXPECT_EQ(label->contentBounds().center(), (Point{100, 180}));
+    EXPECT_NEAR(label->contentBounds().width(), size.width * 1.2, 1e-9);
 }
 
 TEST_F(SmallEffectsTest, ASkeletonBlendsBetweenTheAnimationsThatHaveAMixAndJumpsBetweenOthers) {

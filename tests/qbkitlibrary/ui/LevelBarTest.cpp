@@ -30,6 +30,18 @@ TEST_F(LevelBarTest, MovesWaitForTheirTurnAndTakeTwelveMillisecondsAPercent) {
     EXPECT_EQ(bar->levelTextLabel()->localToContent(), label);
 }
 
+// Centring the bar on bounds that count the fill, most of which the mask hides, would move the label and the frame
+// by half of every move of the fill.
+TEST_F(LevelBarTest, TheBarStandsStillWhileItsFillSlidesUnderTheMask) {
+    const auto bar = newBar(0);
+    const auto frame = bar->childAt(2);
+    const std::pair before{bar->levelTextLabel()->localToContent(), frame->localToContent()};
+    bar->setPercentComplete(100);
+    advance(2s);
+    EXPECT_EQ(bar->fill()->x, 0);
+    EXPECT_EQ(std::pair(bar->levelTextLabel()->localToContent(), frame->localToContent()), before);
+}
+
 TEST_F(LevelBarTest, ALevelUpFillsWithItsSoundShowsTheLevelAndEmpties) {
     provideLoopbackAudio();
     writeResource("bar.wav", toneFile(600, 3s));
@@ -46,6 +58,20 @@ TEST_F(LevelBarTest, ALevelUpFillsWithItsSoundShowsTheLevelAndEmpties) {
     takeRecording();
     advance(100ms);
     EXPECT_LT(takeRecording().levelOf(600), 0.01);
+}
+
+TEST_F(LevelBarTest, EverySoundThatItPlayedIsKeptInOrder) {
+    provideLoopbackAudio();
+    writeResource("low.wav", toneFile(300, 100ms));
+    writeResource("high.wav", toneFile(900, 100ms));
+    const auto low = newSound({.file = "low.wav"});
+    const auto high = newSound({.file = "high.wav"});
+    const auto bar = newBar(0);
+    for (const auto& [percent, sound] : {std::pair{10, high}, {20, low}, {30, high}}) {
+        bar->setPercentComplete({.percent = static_cast<double>(percent), .sound = sound});
+    }
+    advance(1s);
+    EXPECT_THAT(bar->sounds(), ElementsAre(high, low, high));
 }
 
 TEST_F(LevelBarTest, APausedBarStandsStillAndAStoppedOneCanBeUsedAgain) {

@@ -137,13 +137,32 @@ TEST_F(PushButtonTest, NineSlicesTileTheSizeAndDropTheMiddleThatHasNoRoom) {
                             covers(16, 16, 84, 34), covers(16, 34, 84, 50)));
     EXPECT_EQ(child<Image>(*button, 8)->frameIndex(), 5);
 
+    ButtonStyle withShape = nineSlices(100, 50);
+    withShape.shape = ButtonShape{};
+    EXPECT_EQ(visibleImages(*newButton(withShape)).size(), 9u);
+
     const auto tiny = newButton(nineSlices(30, 20));
     EXPECT_THAT(visibleImages(*tiny), ElementsAre(covers(0, 0, 16, 16), covers(0, 16, 16, 32), covers(16, 0, 32, 16),
                                                   covers(16, 16, 32, 32)));
     EXPECT_EQ(tiny->label()->position(), (Point{15, 15}));
 }
 
-TEST_F(PushButtonTest, AnAlignedLabelKeepsItsEdgeAndAPressedOneDrops) {
+TEST_F(PushButtonTest, WithoutAMiddleTheRightColumnGoesByTheBottomRightCornerAndTheBottomRowByTheBottomLeft) {
+    // The odd piece is 30 by 20, the others 16 by 16.
+    const auto oddOne = [](std::size_t slice, std::optional<double> width, std::optional<double> height) {
+        ButtonStyle style = nineSlices(width, height);
+        (*style.nineSlice)[slice] = {"tile"};
+        return newButton(style);
+    };
+    EXPECT_THAT(visibleImages(*oddOne(8, 30, 60)),
+                ElementsAre(covers(0, 0, 16, 16), covers(0, 16, 16, 44), covers(0, 44, 16, 60), covers(23, 0, 39, 16),
+                            covers(23, 18, 39, 46), covers(16, 44, 46, 64)));
+    EXPECT_THAT(visibleImages(*oddOne(7, 100, 20)),
+                ElementsAre(covers(0, 0, 16, 16), covers(0, 16, 16, 32), covers(84, 0, 100, 16),
+                            covers(84, 16, 100, 32), covers(16, 0, 84, 16), covers(16, 14, 84, 34)));
+}
+
+TEST_F(PushButtonTest, AnAlignedLabelKeepsItsEdgeAndAPressedOneStaysPut) {
     ButtonStyle left = buttonStyle();
     left.labelAlign = TextAlign::left;
     left.labelXOffset = 5;
@@ -152,11 +171,28 @@ TEST_F(PushButtonTest, AnAlignedLabelKeepsItsEdgeAndAPressedOneDrops) {
     button->setLabel("longer");
     EXPECT_NEAR(button->label()->contentBounds().xMin, 15, 1e-9);
     touchDown(inside);
-    EXPECT_NEAR(button->label()->contentBounds().center().y, 23, 1e-9);
+    EXPECT_NEAR(button->label()->contentBounds().center().y, 20, 1e-9);
 
     ButtonStyle right = nineSlices(100, 50);
     right.labelAlign = TextAlign::right;
-    EXPECT_NEAR(newButton(right, "a")->label()->contentBounds().xMax, 92, 1e-9);
+    right.labelXOffset = 5;
+    const auto nine = newButton(right, "a");
+    EXPECT_NEAR(nine->label()->contentBounds().xMax, 97, 1e-9);
+    nine->setLabel("longer");
+    EXPECT_NEAR(nine->label()->contentBounds().xMax, 97, 1e-9);
+}
+
+TEST_F(PushButtonTest, ALabelIsPlacedOnceAndANewTextMovesItOnlyAlong) {
+    // The pressed frame is 30 by 20, the released one 100 by 40.
+    ButtonStyle style = buttonStyle();
+    style.overImage = "tile";
+    const auto button = newButton(style, "a");
+    EXPECT_EQ(button->label()->position(), (Point{50, 20}));
+    touchDown(inside);
+    EXPECT_EQ(child<Image>(*button, 1)->position(), (Point{15, 10}));
+    EXPECT_EQ(button->label()->position(), (Point{50, 20}));
+    button->setLabel("b");
+    EXPECT_EQ(button->label()->position(), (Point{15, 20}));
 }
 
 TEST_F(PushButtonTest, AShapeTakesItsStatesColoursAndOnlyItsOwnBoundsCount) {
@@ -201,6 +237,12 @@ TEST_F(PushButtonTest, ATextAloneIsAButtonAndNothingAtAllIsNot) {
 TEST_F(PushButtonTest, AnIncompleteStyleIsRefused) {
     ButtonStyle withoutSheet = nineSlices(50, 50);
     withoutSheet.sheet = {};
+    ButtonStyle withoutOver = nineSlices(50, 50);
+    withoutOver.nineSlice->fill({"corner"});
+    // The middle is looked up first.
+    ButtonStyle twoMissing = nineSlices(50, 50);
+    (*twoMissing.nineSlice)[0] = {"topLeft"};
+    (*twoMissing.nineSlice)[4] = {"middle"};
     for (const auto& [style, text] : std::vector<std::pair<ButtonStyle, std::string>>{
              {nineSlices({}, {}), ": width expected, got nil"},
              {nineSlices(50, {}), ": height expected, got nil"},
@@ -209,7 +251,9 @@ TEST_F(PushButtonTest, AnIncompleteStyleIsRefused) {
              {{.overImage = 1}, ": defaultFrame definition expected, got nil"},
              {{.overFile = "Icon.png"}, ": defaultFile definition expected, got nil"},
              {{.sheet = sheet(), .defaultImage = "up"}, "Cant find button image frame\nnil"},
-             {{.sheet = sheet(), .defaultImage = "up", .overImage = "x"}, "Cant find button image frame\nx"}}) {
+             {{.sheet = sheet(), .defaultImage = "up", .overImage = "x"}, "Cant find button image frame\nx"},
+             {withoutOver, "Cant find button image frame\nnil"},
+             {twoMissing, "Cant find button image frame\nmiddle"}}) {
         EXPECT_THAT([&style = style] { QBStyle::newButton({.style = style}); }, failsWith(text));
     }
 }
@@ -251,6 +295,21 @@ TEST_F(PushButtonTest, OnlyTheCurrentStateOfAStateButtonShowsAndHears) {
     EXPECT_THAT(log, ElementsAre("off", "locked", "on", "locked", "locked", "on"));
     EXPECT_EQ(button->currentState(), StateId(true));
     EXPECT_EQ(button->getButtonForState("locked"), button->buttons()[2]);
+}
+
+TEST_F(PushButtonTest, AStateButtonKeepsItsKeysAndEachOfItsButtonsKnowsItAndItsKey) {
+    const auto state = [](std::optional<StateId> key) {
+        return ButtonParams{.state = std::move(key), .style = buttonStyle()};
+    };
+    const auto button =
+        QBStyle::newStateButton({.states = {state("on"), state({}), state("on"), state(false)}, .initialState = "on"});
+    EXPECT_EQ(button->initialState(), StateId("on"));
+    EXPECT_EQ(button->currentStateIndex(), 3);
+    EXPECT_EQ(button->states(), (std::map<StateId, int>{{"on", 3}, {false, 4}}));
+    for (const auto& each : button->buttons()) EXPECT_EQ(each->stateButton(), button.get());
+    EXPECT_EQ(button->buttons()[0]->state(), StateId("on"));
+    EXPECT_EQ(button->buttons()[1]->state(), std::nullopt);
+    EXPECT_EQ(QBStyle::newButton({.style = buttonStyle()})->stateButton(), nullptr);
 }
 
 TEST_F(PushButtonTest, ATabShowsItsPageUnlessThatIsRefusedOrShownAlready) {

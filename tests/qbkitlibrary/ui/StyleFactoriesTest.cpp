@@ -37,6 +37,34 @@ TEST_F(StyleFactoriesTest, AKeyIsLookedUpInTheNamedSheetAndANestedKeyInTheDefaul
     EXPECT_EQ(newHeader({.style = 1})->label()->fillColor(), kBlue);
 }
 
+TEST_F(StyleFactoriesTest, ANamedSheetWithoutTheSectionFailsWhateverTheStyle) {
+    const StyleSheet empty;
+    require<QBRequire>().define("Bare", [](const std::string&) { return std::make_shared<StyleSheet>(); });
+    const std::string inTable = fmt::format("style sheet table: {} has no field ", static_cast<const void*>(&empty));
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { newBox({.styleSheet = empty}); }, inTable + "\"box\""},
+        {[&] { QBStyle::newText({.style = TextStyle{}, .styleSheet = empty}); }, inTable + "\"text\""},
+        {[] { newBorder({.style = [] { return BorderStyle{}; }, .styleSheet = "Bare"}); },
+         R"(style sheet loaded from module "Bare" has no field "border")"},
+        {[] { newHeader({.styleSheet = "Bare"}); }, R"(style sheet loaded from module "Bare" has no field "header")"},
+    };
+    for (const auto& [build, message] : cases) {
+        EXPECT_THAT(build, failsWith("ERROR : QBStyle : getStyleSheet - " + message));
+    }
+}
+
+TEST_F(StyleFactoriesTest, TheConfiguredSheetIsTheDefaultItselfAndTheLastOneWins) {
+    StyleSheet first;
+    StyleSheet second;
+    configureDefaultStyleSheet(first);
+    configureDefaultStyleSheet(second);
+    EXPECT_EQ(defaultStyleSheet(), &second);
+
+    second.text["late"] = {.color = kRed};
+    EXPECT_EQ(QBStyle::newText({.style = "late"})->fillColor(), kRed);
+    EXPECT_THAT([] { QBStyle::newText(); }, failsWith("newText - Style ID 1 gave rise to non-table style nil"));
+}
+
 TEST_F(StyleFactoriesTest, FailuresSayWhatWasAskedForAndLeaveNothingOnTheStage) {
     const StyleSheet empty;
     const ImageReference absent = frame("absent");
@@ -44,9 +72,9 @@ TEST_F(StyleFactoriesTest, FailuresSayWhatWasAskedForAndLeaveNothingOnTheStage) 
         {[] { newBox(); }, "ERROR : QBStyle : newBox - Style ID 1 gave rise to non-table style nil"},
         {[] { newButton({.style = "x"}); }, "getButtonParamsForStyle - Style ID \"x\" gave rise"},
         {[] { getCellStyle("row"); }, "getCellStyle - Style ID \"row\""},
-        {[] { newHeader({}); }, "newHeader - Trying to apply a style with ID nil"},
+        {[] { newHeader({.style = {}}); }, "newHeader - Trying to apply a style with ID nil"},
+        {[] { newHeader(); }, "ERROR : QBStyle : newHeader - Cant find header background image\n"},
         {[] { newBox({.styleSheet = "Nowhere"}); }, "getStyleSheet - module path \"Nowhere\" returned nil"},
-        {[&] { newBox({.styleSheet = empty}); }, "has no field \"box\""},
         {[&] { QBStyle::newImage(absent); }, "ERROR : QBStyle : newImage - cant find image absent"},
         {[] { QBStyle::newImage({.name = "No.png", .width = 1, .height = 1}); }, "cant find image No.png"},
         {[] { newTiledImage({.width = 10}); }, "addNewHorizontalLine - invalid tile image\n"},

@@ -3,8 +3,10 @@
 #include <cctype>
 
 #include "engine/base/Console.hpp"
+#include "engine/display/Text.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/render/text/Font.hpp"
+#include "engine/render/text/SystemFonts.hpp"
 
 namespace engine {
 namespace {
@@ -33,6 +35,14 @@ std::string fontFileFor(const std::string& name) {
 std::shared_ptr<const Font> Fonts::find(const std::string& name) {
     auto& named = byName_[name];
     if (named) return named;
+
+    if (name == boldSystemFont) {
+        if (const auto file = boldSystemFontFile()) {
+            auto font = std::make_shared<Font>(*file);
+            if (font->isLoaded()) return named = font;
+        }
+        print("WARNING : Fonts : find - the system has no bold font; the default font stands in");
+    }
 
     const std::string file = fontFileFor(name);
     auto& font = byFile_[file];

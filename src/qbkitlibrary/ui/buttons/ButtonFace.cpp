@@ -96,6 +96,11 @@ std::unique_ptr<ButtonFace> newTwoFrameFace(Group& button, const ButtonStyle& st
 }  // namespace
 
 std::unique_ptr<ButtonFace> newButtonFace(Group& button, const ButtonStyle& style) {
+    // Nine slices win over a shape, but not over frames or files.
+    const bool hasPictures =
+        style.defaultImage || style.overImage || !style.defaultFile.empty() || !style.overFile.empty();
+    if (style.nineSlice && !hasPictures && !style.textOnly) return newNineSliceFace(button, style);
+
     expectOfButtonStyle(style.defaultImage || !style.overImage, "defaultFrame definition");
     if (style.textOnly) return nullptr;
     if (style.defaultImage && !style.shape) return newTwoFrameFace(button, style);
@@ -111,7 +116,7 @@ std::unique_ptr<ButtonFace> newButtonFace(Group& button, const ButtonStyle& styl
         const auto released = button.add(newFaceImage(style.defaultFile, style));
         return std::make_unique<SwappingFace>(released, button.add(newFaceImage(overFile, style)));
     }
-    return style.nineSlice ? newNineSliceFace(button, style) : nullptr;
+    return nullptr;
 }
 
 int getImageFrameByName(const ImageSheet& sheet, const std::optional<FrameName>& name) {

@@ -53,7 +53,8 @@ struct ButtonStyle {
     std::optional<TextAlign> labelAlign;  ///< By default centred.
     double labelXOffset = 0;
     double labelYOffset = 0;
-    std::optional<double> pressedLabelXOffset, pressedLabelYOffset;  ///< In place of those two while pressed.
+    /// In place of those two while pressed, in `ButtonOld`; a push button's label stays where it was placed.
+    std::optional<double> pressedLabelXOffset, pressedLabelYOffset;
     bool emboss = false;
 
     bool isEnabled = true;

@@ -67,6 +67,29 @@ private:
         pieces_[middleLeft]->y = top + (inner_.height + height(bottomLeft)) / 2;
         pieces_[middle]->y = middleTop + inner_.height / 2;
         pieces_[middleRight]->y = top + (inner_.height + height(bottomRight)) / 2;
+        closeUp();
+    }
+
+    // Without a middle column the right one lies against the left, by the bottom-right corner's width, or by the
+    // top-right one's when the middle row is gone too. Without a middle row the bottom one lies against the top, its
+    // middle piece by the bottom-left corner's height.
+    void closeUp() const {
+        const bool isNarrow = inner_.width <= 0;
+        const bool isShort = inner_.height <= 0;
+        const double leftEdge = pieces_[topLeft]->x + width(topLeft) / 2;
+        const double topEdge = pieces_[topLeft]->y + height(topLeft) / 2;
+        if (isNarrow) {
+            for (const Slice slice : {topRight, middleRight, bottomRight}) {
+                pieces_[slice]->x = leftEdge + width(bottomRight) / 2;
+            }
+        }
+        if (isShort && isNarrow) {
+            for (const Slice slice : {topRight, bottomRight}) pieces_[slice]->x = leftEdge + width(topRight) / 2;
+            for (const Slice slice : {bottomLeft, bottomRight}) pieces_[slice]->y = topEdge + height(slice) / 2;
+        } else if (isShort) {
+            for (const Slice slice : {bottomLeft, bottomMiddle}) pieces_[slice]->y = topEdge + height(bottomLeft) / 2;
+            pieces_[bottomRight]->y = topEdge + height(bottomRight) / 2;
+        }
     }
 
     Size size_;

@@ -40,6 +40,7 @@ PushButton::PushButton(PushButtonParams params) : params_(std::move(params)) {
     if (face_ || style.textOnly) {
         addLabel();
         setState(false);
+        if (face_) placeLabel();
         addExtraContent();
         addEventListener<TouchEvent>(*this, [this](const TouchEvent& event) {
             manageButtonTouch({event});
@@ -55,7 +56,7 @@ void PushButton::setLabel(std::string text) {
     params_.label = std::move(text);
     if (!label_) return;
     label_->setText(params_.label);
-    if (face_) placeLabel();
+    if (face_) label_->x = labelPlace().x;
 }
 
 void PushButton::setFillColor(Color color) {
@@ -99,24 +100,23 @@ void PushButton::setState(bool isPressed) {
     label_->setFillColor(params_.style.labelColor->when(isPressed));
     label_->xScale = params_.style.labelScale.when(isPressed).x;
     label_->yScale = params_.style.labelScale.when(isPressed).y;
-    placeLabel();
+    // A text alone keeps its top-left corner on the origin, whatever its size; a label stays where it was placed.
+    if (!face_) label_->setPosition({label_->width() / 2, label_->height() / 2});
     if (const ExtraContent& extra = params_.extraContent; extra.normal.group && extra.over.group) {
         extra.normal.group->isVisible = !isPressed;
         extra.over.group->isVisible = isPressed;
     }
 }
 
-void PushButton::placeLabel() {
-    if (!face_) {
-        label_->setPosition({label_->width() / 2, label_->height() / 2});
-        return;
-    }
+void PushButton::placeLabel() { label_->setPosition(labelPlace()); }
+
+Point PushButton::labelPlace() const {
     const ButtonStyle& style = params_.style;
-    const double halfWidth = label_->width() * style.labelScale.normal.x / 2;
+    const double halfWidth = label_->width() * label_->xScale / 2;
     Point place = face_->labelCenter();
     if (style.labelAlign == TextAlign::left) place.x = face_->labelRoom().xMin + halfWidth;
     if (style.labelAlign == TextAlign::right) place.x = face_->labelRoom().xMax - halfWidth;
-    label_->setPosition(place + style.labelOffset(isPressed_));
+    return place + Point{style.labelXOffset, style.labelYOffset};
 }
 
 }  // namespace qb

@@ -2,11 +2,13 @@
 
 #include "qbkitlibrary/ui/buttons/ButtonStyle.hpp"
 #include "qbkitlibrary/ui/buttons/Handler.hpp"
+#include "qbkitlibrary/ui/style/StateId.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
 namespace qb {
 
 class ButtonFace;
+class StateButton;
 
 /// A touch on a push button, which is its `target`.
 struct ButtonEvent : TouchEvent {
@@ -27,6 +29,8 @@ struct PushButtonParams {
     ButtonHandler onDrag;
     ButtonHandler onEvent;  ///< Hears every phase in place of the others; beside `onPress` or `onRelease`, none runs.
     ExtraContent extraContent;
+    Weak<StateButton> stateButton;  ///< The state button of which it shows one state, if any.
+    std::optional<StateId> state;   ///< The key of that state, if it has one.
 };
 
 /// What push buttons fall back on where their style is silent. There is none unless a program provides one.
@@ -47,6 +51,10 @@ public:
     PushButton& operator=(const PushButton&) = delete;
 
     const std::string& id() const { return params_.id; }
+    /// The state button of which it shows one state; null for a button on its own.
+    StateButton* stateButton() const { return params_.stateButton.get(); }
+    /// The key of that state, if it has one.
+    const std::optional<StateId>& state() const { return params_.state; }
     void setLabel(std::string text);
     const std::string& getLabel() const { return params_.label; }
     /// The label's text object; null in a button that has neither a face nor `textOnly`.
@@ -71,7 +79,9 @@ private:
     void addLabel();
     void addExtraContent();
     void setState(bool isPressed);
+    /// Places the label by its alignment and offsets; only a new text moves it again, and then only along.
     void placeLabel();
+    Point labelPlace() const;
 
     void manageButtonTouch(ButtonEvent event);
     void press(const ButtonEvent& event);

@@ -2,11 +2,13 @@
 
 namespace qb {
 
-StateButton::StateButton(std::vector<ButtonState> states, const StateId& initialState) {
+StateButton::StateButton(std::vector<ButtonState> states, const StateId& initialState) : initialState_(initialState) {
     anchorChildren = true;
     for (ButtonState& state : states) {
+        state.button.stateButton = this;
+        state.button.state = state.state;
         buttons_.push_back(emplace<PushButton>(std::move(state.button)));
-        keys_.push_back(std::move(state.state));
+        if (state.state) states_[*state.state] = static_cast<int>(buttons_.size());
     }
     setState(find(initialState) ? initialState : 1);
 }
@@ -20,7 +22,7 @@ void StateButton::setState(const StateId& indexOrState) {
 
 std::optional<StateId> StateButton::currentState() const {
     const auto shown = find(currentStateIndex_);
-    return shown ? keys_[*shown] : std::nullopt;
+    return shown ? buttons_[*shown]->state() : std::nullopt;
 }
 
 Ref<PushButton> StateButton::getButtonForState(const StateId& indexOrState) const {
@@ -32,13 +34,12 @@ void StateButton::removeTouchListeners() {
     for (const auto& button : buttons_) button->removeTouchListeners();
 }
 
-// Of two states with one key, the later counts.
 std::optional<std::size_t> StateButton::find(const StateId& indexOrState) const {
     const int* index = std::get_if<int>(&indexOrState);
-    for (std::size_t slot = keys_.size(); slot-- > 0;) {
-        if (index ? *index == static_cast<int>(slot) + 1 : keys_[slot] == indexOrState) return slot;
-    }
-    return std::nullopt;
+    const auto keyed = index ? states_.end() : states_.find(indexOrState);
+    const int position = index ? *index : keyed == states_.end() ? 0 : keyed->second;
+    if (position < 1 || position > static_cast<int>(buttons_.size())) return std::nullopt;
+    return static_cast<std::size_t>(position - 1);
 }
 
 void StateButton::showRelative(int step) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "qbkitlibrary/ui/buttons/PushButton.hpp"
 #include "qbkitlibrary/ui/style/StateId.hpp"
 
@@ -33,6 +35,10 @@ public:
     /// The push button of a state, shown or not; null when there is no such state.
     Ref<PushButton> getButtonForState(const StateId& indexOrState) const;
     const std::vector<Ref<PushButton>>& buttons() const { return buttons_; }
+    /// The position of each key's state; of two states with one key, the later.
+    const std::map<StateId, int>& states() const { return states_; }
+    /// The state that it was built to show, as it was given.
+    const StateId& initialState() const { return initialState_; }
 
     /// Makes every state's button forget its press, drag and release callbacks.
     void removeTouchListeners();
@@ -42,7 +48,8 @@ private:
     void showRelative(int step);
 
     std::vector<Ref<PushButton>> buttons_;
-    std::vector<std::optional<StateId>> keys_;
+    std::map<StateId, int> states_;
+    StateId initialState_;
     int currentStateIndex_ = 0;
 };
 

@@ -20,8 +20,11 @@ void findFrames(ButtonStyle& style) {
     }
     expect(style.nineSlice, "ERROR : QBStyle : Cant find button image frame\nnil");
     style.defaultImage = style.overImage = std::nullopt;
-    for (auto& slice : *style.nineSlice) {
-        slice = {getImageFrameByName(*sheet, slice.normal), getImageFrameByName(*sheet, slice.when(true))};
+    // From the middle, then clockwise from the top left; each piece's released frame before its pressed one.
+    for (const std::size_t piece : {4, 0, 1, 2, 5, 8, 7, 6, 3}) {
+        auto& slice = (*style.nineSlice)[piece];
+        const int released = getImageFrameByName(*sheet, slice.normal);
+        slice = {released, getImageFrameByName(*sheet, slice.over)};
     }
 }
 

@@ -10,6 +10,8 @@ QBAnimatedLabel::QBAnimatedLabel(const AnimatedLabelParams& params) {
     }
     insert(QBStyle::newText({.style = params.defaultStyle, .label = params.label}));
     addImprovedTransitionControls();
+    // Anchored on the text and its shadow together, which therefore grow about one centre.
+    anchorChildren = true;
     setPosition({params.x, params.y});
 }
 

@@ -12,6 +12,16 @@ BitmapString::BitmapString(BitmapStringParams params) : params_(std::move(params
     layOut();
 }
 
+double BitmapString::size() const { return params_.fontSize.value_or(params_.font ? params_.font->base : 0); }
+
+std::optional<double> BitmapString::maxWidth() const {
+    return params_.width > 0 ? std::optional(params_.width) : std::nullopt;
+}
+
+std::optional<double> BitmapString::maxHeight() const {
+    return params_.height > 0 ? std::optional(params_.height) : std::nullopt;
+}
+
 void BitmapString::setText(const std::string& text) {
     if (std::exchange(params_.text, text) != text) layOut();
 }

@@ -24,6 +24,16 @@ public:
     explicit BitmapString(BitmapStringParams params);
 
     const std::string& text() const { return params_.text; }
+    const Ref<const BitmapFont>& font() const { return params_.font; }
+    /// The size asked for, else the font's base; 0 without a font.
+    double size() const;
+    TextAlign align() const { return params_.align; }
+    /// The colour last set, white at first.
+    const Color& color() const { return fillColor(); }
+    /// The box, where there is one.
+    std::optional<double> maxWidth() const;
+    std::optional<double> maxHeight() const;
+
     /// Each of these lays the text out again.
     void setText(const std::string& text);
     void setFont(Ref<const BitmapFont> font);
@@ -31,6 +41,9 @@ public:
     void setAlign(TextAlign align);
     /// Tints every glyph that has no colour of its own.
     void setFillColor(Color color) override;
+    /// These are kept for the next layout; 0 means no box.
+    void setMaxWidth(double width) { params_.width = width; }
+    void setMaxHeight(double height) { params_.height = height; }
 
 private:
     void layOut();

@@ -62,12 +62,14 @@ private:
         lineHasWord_ = false;
     }
 
-    // The word's ink begins at the word pen.
+    // The word's ink begins at the word pen. A word that reaches above the base line keeps its glyphs' own heights;
+    // one wholly below it has its top on the base line.
     void endWord() {
         GlyphLine& line = lines_.back();
+        const double belowBase = std::max(0.0, wordBounds_.yMin - font_.base * scale_);
         for (PlacedGlyph& placed : word_) {
-            placed.bounds =
-                Bounds::around(placed.bounds.center() + Point{wordPen_ - wordBounds_.xMin, top_}, placed.bounds.size());
+            placed.bounds = Bounds::around(
+                placed.bounds.center() + Point{wordPen_ - wordBounds_.xMin, top_ - belowBase}, placed.bounds.size());
             line.bounds = line.bounds.united(placed.bounds);
             line.glyphs.push_back(placed);
         }
@@ -90,18 +92,25 @@ private:
     char32_t previous_ = 0;
 };
 
+// The number of bytes of the character that this byte begins; 1 for a byte that begins none.
+std::size_t announcedLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    if (byte >= 0xF0 && byte < 0xF8) return 4;
+    if (byte >= 0xE0 && byte < 0xF0) return 3;
+    if (byte >= 0xC0 && byte < 0xE0) return 2;
+    return 1;
+}
+
 }  // namespace
 
 std::vector<GlyphLine> layOutGlyphs(const BitmapFont& font, std::string_view text, double scale, double maxWidth) {
     Typesetter typesetter(font, scale, maxWidth);
-    for (const auto* next = text.begin(); next != text.end();) {
-        const auto* const validEnd = utf8::find_invalid(next, text.end());
-        while (next != validEnd) {
-            const char32_t code = utf8::next(next, validEnd);
-            typesetter.add(code, static_cast<int>(next - text.begin()));
-        }
-        // A byte that belongs to no character stands for code 0.
-        if (next != text.end()) typesetter.add(0, static_cast<int>(++next - text.begin()));
+    for (std::size_t start = 0; start < text.size();) {
+        // A character is as long as its lead byte says. One that is cut short or broken stands for code 0.
+        const std::string_view character = text.substr(start, announcedLength(text[start]));
+        start += character.size();
+        const bool isWhole = character.size() == announcedLength(character[0]) && utf8::is_valid(character);
+        typesetter.add(isWhole ? utf8::peek_next(character.begin(), character.end()) : 0, static_cast<int>(start));
     }
     return typesetter.finish();
 }

@@ -81,20 +81,27 @@ bool QBButton::follow(const TouchEvent& event) {
 }
 
 bool QBButton::end(const TouchEvent& event) {
-    const bool wasInside = touchIsInBounds_.value_or(false);
-    // Let go first, so that a callback that fails cannot leave the back key locked.
-    letGo();
+    // The touch is let go of first, so that a callback that fails cannot leave the back key locked; its state stays
+    // for the callbacks to read.
+    releaseTouch();
     if (event.phase == TouchPhase::cancelled) {
         config.action.onCancel(*button_, event);
     } else {
-        (wasInside ? config.action.onReleaseInBounds : config.action.onReleaseOutBounds)(*button_, event);
+        (touchIsInBounds_.value_or(false) ? config.action.onReleaseInBounds : config.action.onReleaseOutBounds)(
+            *button_, event);
     }
-    if (wasInside) showLook(false, event);
-    return tellEvent(event);
+    if (touchIsInBounds_.value_or(false)) showLook(false, event);
+    const bool isHandled = tellEvent(event);
+    touchIsInBounds_.reset();
+    return isHandled;
 }
 
 void QBButton::letGo() {
     touchIsInBounds_.reset();
+    releaseTouch();
+}
+
+void QBButton::releaseTouch() {
     if (!std::exchange(touchID_, std::nullopt)) return;
     stage().releaseFocus(*this);
     QBBackKeyListeners::unlock(*this);

@@ -62,7 +62,10 @@ private:
     bool begin(const TouchEvent& event);
     bool follow(const TouchEvent& event);
     bool end(const TouchEvent& event);
+    /// Forgets the touch in progress and where it was.
     void letGo();
+    /// Gives back the focus and the back key that the touch in progress holds.
+    void releaseTouch();
     void showLook(bool isPressed, const TouchEvent& event);
     bool tellEvent(const TouchEvent& event);
 

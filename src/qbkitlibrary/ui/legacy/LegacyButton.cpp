@@ -87,9 +87,11 @@ bool LegacyButton::onTouch(const TouchEvent& event) {
     const bool isInside = contentBounds().contains(event.position());
     setPressed(isInside && !event.isOver());
     if (!event.isOver()) return false;
+    const bool isHandled =
+        isInside && event.phase == TouchPhase::ended && tell(LegacyButtonEvent::Phase::release, event);
     isFocus_ = false;
     stage().releaseFocus(event.id);
-    return isInside && event.phase == TouchPhase::ended && tell(LegacyButtonEvent::Phase::release, event);
+    return isHandled;
 }
 
 bool LegacyButton::tell(LegacyButtonEvent::Phase phase, const TouchEvent& event) {

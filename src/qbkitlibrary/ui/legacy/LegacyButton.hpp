@@ -32,7 +32,7 @@ struct LegacyButtonParams {
     std::optional<double> overAlpha;
     double overScale = 1;
     std::optional<std::string> text;
-    std::string font;
+    std::string font{boldSystemFont};
     double size = 20;
     Color textColor = kLegacyWhite;
     double offsetX = 0;  ///< From the button's centre to the label's.

@@ -15,7 +15,7 @@ constexpr Color legacyShadowFor(Color color) { return Color::bytes(0, 0, 0, isLe
 struct LegacyLabelParams {
     std::optional<Bounds> bounds;  ///< Without them the label is empty.
     std::string text;
-    std::string font;
+    std::string font{boldSystemFont};
     double size = 20;
     Color textColor = kLegacyWhite;
     TextAlign align = TextAlign::center;

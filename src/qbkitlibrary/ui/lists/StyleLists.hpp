@@ -1,17 +1,18 @@
 #pragma once
 
-#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/lists/QBScrollList.hpp"
 #include "qbkitlibrary/ui/lists/ScrollView.hpp"
 #include "qbkitlibrary/ui/style/StyleRef.hpp"
+#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 
 namespace qb {
 
 /// What a caller adds to a table view's style; the options are those of `ScrollListParams`.
 struct TableViewParams {
     StyleRef<TableViewStyle> style = 1;
-    double x = screen().centerX;  ///< Where the focused item is centred. The list itself stays at the origin.
-    double y = screen().centerY;
+    double x =
+        QBStyle::screenAtLoad().centerX;  ///< Where the focused item is centred. The list itself stays at the origin.
+    double y = QBStyle::screenAtLoad().centerY;
     int numItems = 0;
     ItemCallback itemCallback;
     int initialFocus = 1;
@@ -25,10 +26,10 @@ struct TableViewParams {
 
 struct ScrollViewParams {
     StyleRef<ScrollViewStyle> style = 1;
-    double left = screen().screenLeft;
-    double top = screen().screenTop;
-    double width = screen().screenWidth;
-    double height = screen().screenHeight;
+    double left = QBStyle::screenAtLoad().screenLeft;
+    double top = QBStyle::screenAtLoad().screenTop;
+    double width = QBStyle::screenAtLoad().screenWidth;
+    double height = QBStyle::screenAtLoad().screenHeight;
     std::optional<double> scrollWidth, scrollHeight;
     StyleSheetRef styleSheet;
 };

@@ -61,7 +61,7 @@ void LevelBar::setPercentComplete(const Move& move) {
                         {.x = targetX, .time = time, .onComplete = [this, move, targetX] { complete(move, targetX); }});
     }
     if (move.sound) {
-        sounds_.insert(move.sound);
+        sounds_.push_back(move.sound);
         qbAudio().playSound(move.sound, move.soundVolume);
     }
 }

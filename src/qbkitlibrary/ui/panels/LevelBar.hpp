@@ -1,13 +1,12 @@
 #pragma once
 
 #include <deque>
-#include <set>
 
 #include "qbkitlibrary/audio/SoundInfo.hpp"
-#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/runtime/QBTimer.hpp"
 #include "qbkitlibrary/runtime/TransitionControls.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
+#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
 namespace qb {
@@ -17,8 +16,8 @@ struct LevelBarParams {
     std::string levelStringFormat = "LEVEL %02d";
     int initialLevel = 1;
     double initialPercent = 0;
-    double x = screen().centerX;
-    double y = screen().centerY;
+    double x = QBStyle::screenAtLoad().centerX;
+    double y = QBStyle::screenAtLoad().centerY;
     double xOffset = 5;  ///< From the label's right end to the bar.
     double yOffset = -3;
     double minX = 0;  ///< Where the fill lies at 0 % and at 100 %.
@@ -82,6 +81,8 @@ public:
     double currentPercent() const { return currentPercent_; }
     const Ref<Label>& levelTextLabel() const { return levelTextLabel_; }
     const Ref<DisplayObject>& fill() const { return fill_; }
+    /// Every sound that it has played, in order, once for each time.
+    const std::vector<SoundRef>& sounds() const { return sounds_; }
 
 private:
     void complete(const Move& move, double targetX);
@@ -94,7 +95,7 @@ private:
     double currentPercent_ = 0;
     bool isBusy_ = false;
     std::deque<std::function<void()>> actionBuffer_;
-    std::set<SoundRef> sounds_;
+    std::vector<SoundRef> sounds_;
 };
 
 namespace QBStyle {

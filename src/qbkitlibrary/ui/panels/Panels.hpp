@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
+#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
 namespace qb {
@@ -37,10 +37,11 @@ private:
 };
 
 struct HeaderParams {
-    StyleRef<HeaderStyle> style;
+    /// By default a style without a background, which a header cannot do without: callers name theirs.
+    StyleRef<HeaderStyle> style = HeaderStyle{};
     std::string label;
-    double x = screen().centerX;
-    double y = screen().screenTop;
+    double x = QBStyle::screenAtLoad().centerX;
+    double y = QBStyle::screenAtLoad().screenTop;
     std::optional<double> width, height;  ///< Of a tiled background, in place of the style's.
     StyleSheetRef styleSheet;
 };
@@ -48,24 +49,24 @@ struct HeaderParams {
 struct HolderParams {
     StyleRef<HolderStyle> style = 1;
     std::string label;
-    double x = screen().screenRight;
-    double y = screen().screenTop;
+    double x = QBStyle::screenAtLoad().screenRight;
+    double y = QBStyle::screenAtLoad().screenTop;
     StyleSheetRef styleSheet;
 };
 
 struct BoxParams {
     StyleRef<BoxStyle> style = 1;
-    double x = screen().centerX;
-    double y = screen().centerY;
-    double width = screen().screenWidth;
-    double height = screen().screenHeight;
+    double x = QBStyle::screenAtLoad().centerX;
+    double y = QBStyle::screenAtLoad().centerY;
+    double width = QBStyle::screenAtLoad().screenWidth;
+    double height = QBStyle::screenAtLoad().screenHeight;
     StyleSheetRef styleSheet;
 };
 
 namespace QBStyle {
 
 /// A title bar.
-Ref<Plate> newHeader(const HeaderParams& params);
+Ref<Plate> newHeader(const HeaderParams& params = {});
 /// A plate that shows a short value.
 Ref<Plate> newHolder(const HolderParams& params = {});
 /// A panel of any size.

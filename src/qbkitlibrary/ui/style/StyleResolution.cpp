@@ -19,7 +19,8 @@ std::string describeKey(const StyleKey& key) {
 }
 
 void failWithoutSection(const StyleSheetRef& sheet, std::string_view sectionName) {
-    const std::string which = sheet.sheet() ? "table" : "loaded from module " + describeKey(sheet.modulePath());
+    const std::string which = sheet.sheet() ? fmt::format("table: {}", static_cast<const void*>(sheet.sheet()))
+                                            : "loaded from module " + describeKey(sheet.modulePath());
     throw Error(
         fmt::format(R"(ERROR : QBStyle : getStyleSheet - style sheet {} has no field "{}")", which, sectionName));
 }

@@ -5,6 +5,7 @@
 #include "qbkitlibrary/ui/images/BackgroundStyles.hpp"
 #include "qbkitlibrary/ui/lists/ListStyles.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
+#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 #include "qbkitlibrary/ui/text/TextStyle.hpp"
 
 namespace qb {
@@ -28,16 +29,21 @@ struct StyleSheet {
     StyleSection<Ref<const CellStyle>> cell;
 };
 
-/// Holds the sheet of the factory calls that name none.
+/// Holds the sheet of the factory calls that name none, and the screen as it was when the factories were loaded.
 class DefaultStyleSheet {
 public:
-    /// Takes a copy of the sheet, or of the one under the module path, in place of any earlier one.
+    DefaultStyleSheet();
+
+    /// Makes the sheet itself, or the one under the module path, the default in place of any earlier one. A sheet
+    /// given as such must outlive its use as the default.
     void configure(const StyleSheetRef& sheet);
     /// The configured sheet, else the one that the game has provided, else null.
     const StyleSheet* get() const;
+    const ScreenGeometry& screen() const { return screen_; }
 
 private:
-    std::optional<StyleSheet> configured_;
+    const StyleSheet* configured_ = nullptr;
+    ScreenGeometry screen_;
 };
 
 namespace QBStyle {

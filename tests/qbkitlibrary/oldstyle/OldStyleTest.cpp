@@ -64,7 +64,8 @@ TEST_F(OldStyleTest, ASheetWithoutTheSectionFailsWhateverFormTheStyleTakes) {
     const StyleRef<GradientStyle> builder = [] { return GradientStyle{kRed, kBlue}; };
     for (const auto& style : {table, builder}) {
         EXPECT_THAT([&] { factory().newGradient({.style = style, .styleSheet = textOnly}); },
-                    failsWith(R"(style sheet table has no field "gradient")"));
+                    failsWith(fmt::format(R"(style sheet table: {} has no field "gradient")",
+                                          static_cast<const void*>(&textOnly))));
     }
     factory().configureDefaultStyleSheet(textOnly);
     EXPECT_THAT([&] { factory().newGradient({.style = table}); },

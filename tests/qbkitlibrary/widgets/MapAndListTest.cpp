@@ -219,6 +219,17 @@ protected:
     }
 };
 
+TEST_F(LegacyListTest, ARowWithoutContentOfItsOwnShowsItsItemInTheSystemsBoldFont) {
+    const auto content = LegacyRowParams{}.newContent({.objectData = "Waffles"}, 60);
+    const auto* label = dynamic_cast<const Label*>(content.get());
+    ASSERT_NE(label, nullptr);
+    const auto& text = std::get<Ref<Text>>(label->main());
+    EXPECT_EQ(text->font(), engine::boldSystemFont);
+    EXPECT_EQ(text->fontSize(), 16);
+    EXPECT_EQ(label->x, std::floor(label->width() / 2) + 20);
+    EXPECT_EQ(label->y, 24);
+}
+
 TEST_F(LegacyListTest, RecyclesNineRowsOverThousandsOfItems) {
     const auto list = QBTableView::newList(numbered(5000));
     drag({100, 400}, {100, 100}, 5);

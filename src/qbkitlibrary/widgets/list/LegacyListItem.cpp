@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/display/Text.hpp"
 #include "engine/display/TouchArea.hpp"
 #include "engine/display/shapes/Rect.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
@@ -19,8 +20,8 @@ constexpr double rowTapReach = 10;
 
 Ref<DisplayObject> LegacyRowParams::newContent(const LegacyListEntry& entry, double height) const {
     if (callback) return callback(entry);
-    // Without a font the engine draws in its own face, which is the bold one.
-    const auto label = QBText::newText({.label = entry.objectData, .size = 16});
+    const auto label =
+        QBText::newText({.label = entry.objectData, .font = std::string(engine::boldSystemFont), .size = 16});
     label->setPosition({std::floor(label->width() / 2) + 20, std::min(24.0, height / 2)});
     return label;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/files/Files.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/storage/sql/Database.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDB.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
@@ -175,6 +176,23 @@ TEST_F(TableStoreTest, EachFailingFileOperationLeavesTheOldTableOrTheNew) {
         }
     }
     EXPECT_GE(kept, 8);
+    EXPECT_FALSE(hasFile("t.json-new"));
+}
+
+TEST_F(TableStoreTest, AFolderThatCannotBeSyncedAfterTheRenameLeavesTheSaveDone) {
+    options.device.isSimulator = true;
+    restart();
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::sync && is_directory(path) ? EIO : 0;
+    };
+    EXPECT_TRUE(QBTableToFile::write(version(1), file));
+    settings().write("a", 1);
+    files().injectFault = nullptr;
+    EXPECT_FALSE(settings().isUnsaved());
+    EXPECT_EQ(QBTableToFile::read(file), version(1));
+    EXPECT_EQ(QBTableToFile::read({"QBSettingsFile.json"}), Json({{"a", 1}}));
+    EXPECT_THAT(errorHits, Each(StartsWith("QBTableToFile: Failed to sync the folder after renaming '")));
+    EXPECT_THAT(errorHits, SizeIs(2));
     EXPECT_FALSE(hasFile("t.json-new"));
 }
 

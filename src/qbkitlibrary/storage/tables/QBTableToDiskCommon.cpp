@@ -77,7 +77,8 @@ bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, cons
     if (outcome != Outcome::damaged) return outcome == Outcome::done;
     const std::string& file = recordClass.options().dbFilename;
     const auto renameError = engine::files().rename(file, file + "-damaged", directory);
-    return !renameError && withDatabase(recordClass, directory, failureText, work) == Outcome::done;
+    return (!renameError || renameError->isRenamed) &&
+           withDatabase(recordClass, directory, failureText, work) == Outcome::done;
 }
 
 }  // namespace qb::QBTableToDiskCommon

@@ -48,9 +48,14 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
     const LogicalFile side{file.name + "-new", file.directory};
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (writeText(side, text) && !read(side).is_null()) {
+            // The rename is the commit: a folder that could not be synced after it leaves the new table in place.
             const auto error = files().rename(side.name, file.name, file.directory);
-            if (error) reportFileError("Failed to rename '{}-new'", file.name, *error);
-            return !error;
+            if (error && error->isRenamed) {
+                reportFileError("Failed to sync the folder after renaming '{}-new'", file.name, *error);
+            } else if (error) {
+                reportFileError("Failed to rename '{}-new'", file.name, *error);
+            }
+            return !error || error->isRenamed;
         }
         files().remove(side.name, side.directory);
     }

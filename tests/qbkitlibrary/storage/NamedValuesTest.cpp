@@ -89,6 +89,20 @@ TEST_F(NamedValuesTest, ChangesMadeUnderALockAreLaidOverTheStoredProgress) {
     EXPECT_EQ(credits().getCredits("coins"), 105);
 }
 
+TEST_F(NamedValuesTest, WritesUnderALockWaitForItOnlyNowAndThen) {
+    settings().write("count", 1);
+    restart();
+    const Database lock = lockTables();
+    EXPECT_TRUE(settings().isProvisional());
+    takeErrorHits();
+    for (int count = 2; count <= 10; ++count) settings().write("count", count);
+    EXPECT_THAT(takeErrorHits(), Each(Not(HasSubstr("locked"))));
+    advance(3s);
+    settings().write("count", 11);
+    EXPECT_THAT(takeErrorHits(), Contains(HasSubstr("locked")));
+    EXPECT_TRUE(settings().isUnsaved());
+}
+
 TEST_F(NamedValuesTest, AFileThatCouldNotBeReadIsNeverOverwrittenAndIsReadAgainLater) {
     options.device.isSimulator = true;
     restart();

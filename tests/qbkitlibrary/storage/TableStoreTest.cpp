@@ -144,6 +144,38 @@ TEST_F(TableStoreTest, CopiesADefaultOnlyWhenItDecodes) {
     EXPECT_EQ(QBTableToDB::read({"v.json"}), Json({{"a", 1}}));
 }
 
+TEST_F(TableStoreTest, ADefaultStandingInForATableThatCouldNotBeReadIsToldAndNotCopied) {
+    writeResource("good.json", R"({"a": 1})");
+    const LogicalFile good{"good.json", Directory::resources};
+    const LogicalFile inFile{"f.json"};
+    QBTableToFile::write(version(1), inFile);
+    tableToDisk().write(version(2), file);
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::read && path.filename() == "f.json" ? EIO : 0;
+    };
+    Json table;
+    EXPECT_EQ(QBTableToFile::readOrDefault(inFile, good, table), ReadStatus::blocked);
+    EXPECT_EQ(table, Json({{"a", 1}}));
+    files().injectFault = nullptr;
+    {
+        Database lock = database("tables.db");
+        lock.execute("begin exclusive");
+        table = nullptr;
+        EXPECT_EQ(tableToDisk().readOrDefault(file, good, table), ReadStatus::blocked);
+        EXPECT_EQ(table, Json({{"a", 1}}));
+        table = nullptr;
+        EXPECT_EQ(QBTableToDB::readOrDefault(file, LogicalFile{"u.json"}, table), ReadStatus::blocked);
+        EXPECT_TRUE(table.is_null());
+    }
+    EXPECT_EQ(QBTableToFile::read(inFile), version(1));
+    EXPECT_EQ(tableToDisk().read(file), version(2));
+    EXPECT_FALSE(hasFile("t.json"));
+
+    table = nullptr;
+    EXPECT_EQ(tableToDisk().readOrDefault({"new.json"}, good, table), ReadStatus::complete);
+    EXPECT_EQ(tableToDisk().read({"new.json"}), Json({{"a", 1}}));
+}
+
 TEST_F(TableStoreTest, RefusesResourcesOutsideNamesAndUnknownPrimaries) {
     EXPECT_THROW(tableToDisk().write(version(1), {"t.json", Directory::resources}), Error);
     EXPECT_THROW(QBTableToFile::write(nullptr, file), Error);

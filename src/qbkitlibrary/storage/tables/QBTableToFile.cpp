@@ -66,18 +66,24 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
 
 Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
     Json table;
+    readOrDefault(file, defaultFile, table);
+    return table;
+}
+
+ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile, Json& table) {
     const ReadStatus status = readInto(file, table);
-    if (!table.is_null() || !defaultFile) return table;
+    if (!table.is_null() || !defaultFile) return status;
 
     const auto text = readContentsOfFile(*defaultFile);
-    if (!text) return nullptr;
-    table = decodeJson(*text);
-    if (!table.is_structured()) {
+    if (!text) return status;
+    Json decoded = decodeJson(*text);
+    if (!decoded.is_structured()) {
         sendErrorHit(fmt::format("QBTableToFile: Default file '{}' is not a JSON file.", defaultFile->name));
-        return nullptr;
+        return status;
     }
     if (status == ReadStatus::complete) replaceFile(file, *text);
-    return table;
+    table = std::move(decoded);
+    return status;
 }
 
 ReadStatus readInto(const LogicalFile& file, Json& table) {

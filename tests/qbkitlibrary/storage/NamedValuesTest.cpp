@@ -29,6 +29,14 @@ protected:
         return other;
     }
     static Json savedSettings() { return tableToDisk().read({"QBSettingsFile.json"}); }
+    /// Keeps the file from being read: through a lock held on the database, or through an I/O error on the file.
+    static std::optional<Database> blockReading(const std::string& name, bool throughFiles) {
+        if (!throughFiles) return lockTables();
+        files().injectFault = [name](FileOperation operation, const std::filesystem::path& path) {
+            return operation == FileOperation::read && path.filename() == name ? EIO : 0;
+        };
+        return std::nullopt;
+    }
 
     void listenTo(const QBAsyncData& data) {
         notifications().registerListener(data.signal(), *this, [this](const DataChange& change) {
@@ -190,6 +198,35 @@ TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestores) {
     data.clearLocalDataAndSave();
     EXPECT_THAT(heard, ElementsAre("a=5", "a=[1]", "a=[1]", "a=null", "a=null", "a=[1]", "a=null"));
     EXPECT_EQ(QBAsyncData::peekDataFile(), Json::object());
+}
+
+TEST_F(NamedValuesTest, ObservableDataThatCouldNotBeRestoredSavesNothingUntilReadAndThenKeepsItsChanges) {
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        restart();
+        tableToDisk().write({{"a", 1}, {"b", 2}}, {"d.json"});
+        restart();
+        QBAsyncData data({.filename = "d.json", .notificationsPrefix = {"kData"}});
+        listenTo(data);
+        {
+            const auto lock = blockReading("d.json", throughFiles);
+            data.restoreLocalData();
+            data.writeLocalDataAndSave("b", 3);
+            data.hibernateData();
+            data.restoreLocalData();
+            data.writeLocalDataAndSave("c", 4);
+            EXPECT_EQ(data.getLocalData("b"), 3);
+            files().injectFault = nullptr;
+        }
+        EXPECT_EQ(QBAsyncData::peekDataFile("d.json"), Json({{"a", 1}, {"b", 2}}));
+        advance(3s);
+        heard.clear();
+        data.overwriteSavedData();
+        EXPECT_EQ(QBAsyncData::peekDataFile("d.json"), Json({{"a", 1}, {"b", 3}, {"c", 4}}));
+        EXPECT_THAT(heard, ElementsAre("a=1"));
+        EXPECT_THAT(errorHits, Contains("QBAsyncData: Not saving 'd.json' while it cannot be read."));
+        takeErrorHits();
+    }
 }
 
 TEST_F(NamedValuesTest, ObservableDataWithStaticFieldsAnnouncesOnlyThoseUnderTheirPaths) {

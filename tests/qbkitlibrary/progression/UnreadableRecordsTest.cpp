@@ -149,5 +149,31 @@ TEST_F(UnreadableRecords, ATimeThatCouldNotBeComparedIsNotRemembered) {
     EXPECT_EQ(travels, 1);
 }
 
+TEST_F(UnreadableRecords, ATimeWorkedOutFromABlockedReadIsNotSavedWhenTheFileCanBeReadAgain) {
+    int travels = 0;
+    const auto manager = [&]() -> QBTimeManager& {
+        return provide<QBTimeManager>(QBTimeManagerParams{.onTimeTravel = [&](QBTimeManager&) { ++travels; }});
+    };
+    restartOnFiles();
+    manager().gameObject_start();
+    tick();
+    runtime().suspend();
+
+    wallTime -= 3600s;
+    restart();
+    bool hasFailed = false;
+    files().injectFault = [&](FileOperation operation, const std::filesystem::path& path) {
+        const bool isTimes = operation == FileOperation::read && path.filename() == "QBTimeManager.json";
+        return isTimes && !std::exchange(hasFailed, true) ? EIO : 0;
+    };
+    manager().saveCurrentTime();
+    files().injectFault = nullptr;
+
+    restart();
+    manager().gameObject_start();
+    tick();
+    EXPECT_EQ(travels, 1);
+}
+
 }  // namespace
 }  // namespace qb

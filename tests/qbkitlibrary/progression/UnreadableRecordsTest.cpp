@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -102,6 +103,28 @@ TEST_F(UnreadableRecords, ALevelThatWasUnlockedStaysSo) {
         EXPECT_FALSE(again.getLevelForName("b")->locked);
         EXPECT_FALSE(again.getLevelForName("c")->locked);
     }
+}
+
+TEST_F(UnreadableRecords, ARecordHiddenFromOneReadIsNotStartedAnew) {
+    restartOnFiles();
+    const QBGameLevelsManagerParams params{.levels = {{"a"}, {"b", true}}, .saveFilename = "levels.json"};
+    QBGameLevelsManager(params).goToNextLevel(true);
+    const QBHighScoresManager scores({.filename = "scores.json"});
+    scores.addScoreToCategory("run", 30);
+
+    restart();
+    std::set<std::string> failed;
+    files().injectFault = [&failed](FileOperation operation, const std::filesystem::path& path) {
+        const bool isRecord = path.filename() == "levels.json" || path.filename() == "scores.json";
+        return operation == FileOperation::read && isRecord && failed.insert(path.filename()).second ? EIO : 0;
+    };
+    const QBGameLevelsManager levels(params);
+    scores.getHighScoresForCategory("run");
+    files().injectFault = nullptr;
+
+    restart();
+    EXPECT_EQ(QBGameLevelsManager(params).getLevel()->name, "b");
+    EXPECT_THAT(scores.getHighScoresForCategory("run"), testing::Contains(30));
 }
 
 TEST_F(UnreadableRecords, ExperienceGainedMeanwhileReplacesOnlyLessProgress) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "engine/files/Files.hpp"
+#include "qbkitlibrary/runtime/QBRealWorldAlarms.hpp"
+#include "qbkitlibrary/storage/QBAsyncData.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/storage/sql/Database.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDB.hpp"
@@ -58,6 +60,67 @@ protected:
     }
 
     const LogicalFile file{"t.json"};
+};
+
+/// A store that reads its table, changes it and saves it, as its owner does.
+struct StoreRound {
+    const char* name;
+    /// Stores version `number` of the table.
+    std::function<void(int number)> prepare;
+    /// Reads version `number`, and saves the next one when everything goes through.
+    std::function<void(int number)> run;
+    /// The version that is stored; nothing for a table that is no version, such as an empty or a default one.
+    std::function<std::optional<int>()> stored;
+};
+
+class StoreRoundsTest : public TableStoreTest {
+protected:
+    void launch() override {
+        TableStoreTest::launch();
+        writeResource("default.json", R"({"number": -1})");
+    }
+
+    static Json numbered(int number) { return {{"number", number}, {"filler", std::string(9000, 'f')}}; }
+    static std::optional<int> numberIn(const Json& table) {
+        const bool isVersion = table.is_object() && table.value("filler", "") == std::string(9000, 'f');
+        return isVersion ? std::optional(table.at("number").get<int>()) : std::nullopt;
+    }
+
+    const std::vector<StoreRound> stores{
+        {"observable data", [](int number) { tableToDisk().write(numbered(number), {"d.json"}); },
+         [](int number) {
+             QBAsyncData data({.filename = "d.json", .notificationsPrefix = {"kData"}});
+             data.restoreLocalData();
+             data.writeLocalDataAndSave("number", number + 1);
+             data.hibernateData();
+         },
+         [] { return numberIn(tableToDisk().read({"d.json"})); }},
+        {"alarms",
+         [](int number) {
+             Json schedule = Json::array();
+             for (int alarm = 0; alarm < number; ++alarm) schedule.push_back({{"notification", "kTea"}, {"time", 1}});
+             tableToDisk().write(schedule, {"qbrealworldalarms.json"});
+         },
+         [](int) {
+             auto& alarms = require<QBRealWorldAlarms>();
+             alarms.gameObject_start();
+             alarms.newAlarm(AlarmSignal{"kTea"}, 1s);
+             alarms.gameObject_stop();
+         },
+         [] {
+             const Json schedule = tableToDisk().read({"qbrealworldalarms.json"});
+             return schedule.is_array() && !schedule.empty() ? std::optional(static_cast<int>(schedule.size()))
+                                                             : std::nullopt;
+         }},
+        {"a table with a default", [](int number) { tableToDisk().write(numbered(number), {"w.json"}); },
+         [](int number) {
+             Json table;
+             const LogicalFile fallback{"default.json", Directory::resources};
+             if (tableToDisk().readOrDefault({"w.json"}, fallback, table) == ReadStatus::blocked) return;
+             table["number"] = number + 1;
+             tableToDisk().write(table, {"w.json"});
+         },
+         [] { return numberIn(tableToDisk().read({"w.json"})); }}};
 };
 
 TEST_F(TableStoreTest, MovesATableFromItsFileIntoTheDatabaseAtTheNextWrite) {
@@ -298,6 +361,71 @@ TEST_F(TableStoreTest, AProcessKilledWhileSavingLeavesItsLastTableOrTheNext) {
         }
     }
     EXPECT_THAT(errorHits, IsEmpty());
+}
+
+TEST_F(StoreRoundsTest, EachFailingOperationLeavesAnOwnersOldTableOrItsNew) {
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        for (const StoreRound& store : stores) {
+            for (const bool lasts : {false, true}) {
+                for (int failing = 1;; ++failing) {
+                    restart();
+                    store.prepare(1);
+                    int calls = 0;
+                    const auto fails = [&] { return ++calls == failing || (lasts && calls > failing); };
+                    if (throughFiles) {
+                        files().injectFault = [&](auto...) { return fails() ? EIO : 0; };
+                        store.run(1);
+                        files().injectFault = nullptr;
+                    } else {
+                        const FailingSqliteCall<0, int, const char*, int, int> open("open", fails);
+                        const FailingSqliteCall<1, ssize_t, int, void*, size_t, off_t> read("pread64", fails);
+                        const FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t> write("pwrite64", fails);
+                        const FailingSqliteCall<3, int, const char*> unlink("unlink", fails);
+                        store.run(1);
+                    }
+                    const auto stored = store.stored();
+                    ASSERT_TRUE(stored == 1 || stored == 2) << store.name << " " << throughFiles << " " << failing;
+                    if (calls < failing) break;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StoreRoundsTest, AnOwnerKilledWhileSavingLeavesItsLastTableOrTheNext) {
+    std::mt19937 moments(2);
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        restart();
+        for (const StoreRound& store : stores) {
+            for (int round = 0; round < 10; ++round) {
+                store.prepare(1);
+                std::array<int, 2> saved{};
+                ASSERT_EQ(pipe(saved.data()), 0);
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    for (int number = 1;; ++number) {
+                        store.run(number);
+                        const int next = number + 1;
+                        if (write(saved[1], &next, sizeof next) < 0) _exit(1);
+                    }
+                }
+                close(saved[1]);
+                int last = 0;
+                ASSERT_GT(read(saved[0], &last, sizeof last), 0);
+                usleep(moments() % 5000);
+                ::kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+                while (read(saved[0], &last, sizeof last) > 0) continue;
+                close(saved[0]);
+
+                const auto stored = store.stored();
+                ASSERT_TRUE(stored == last || stored == last + 1) << store.name << " " << round;
+            }
+        }
+    }
 }
 
 }  // namespace

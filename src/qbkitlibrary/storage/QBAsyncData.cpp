@@ -109,11 +109,14 @@ void QBAsyncData::catchUp() {
     Json saved;
     unread_.afterRead(readSaved(config_.filename, saved), saved);
     if (isProvisional()) return;
-    const Json current = *data_;
-    for (const auto& [key, value] : current.items()) {
-        if (!saved.contains(key)) writeLocalData(key, nullptr);
+    // All at once, so that a listener that saves saves every value.
+    const Json previous = std::exchange(*data_, saved);
+    for (const auto& [key, value] : previous.items()) {
+        if (!saved.contains(key)) sendDataNotification(key);
     }
-    for (const auto& [key, value] : saved.items()) writeLocalData(key, value);
+    for (const auto& [key, value] : saved.items()) {
+        if (value.is_structured() || previous.value(key, Json()) != value) sendDataNotification(key);
+    }
 }
 
 void QBAsyncData::hibernateData() {

@@ -59,6 +59,29 @@ protected:
         return {{"number", number}, {"filler", std::string(9000, static_cast<char>('a' + number % 26))}};
     }
 
+    /// Saves round after round in a child process, from round 1 on, and kills it at a moment drawn from `moments`.
+    /// Sets `last` to the last round whose save had finished.
+    static void killWhileSaving(const std::function<void(int round)>& save, std::mt19937& moments, int& last) {
+        std::array<int, 2> saved{};
+        ASSERT_EQ(pipe(saved.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 1;; ++round) {
+                save(round);
+                if (write(saved[1], &round, sizeof round) < 0) _exit(1);
+            }
+        }
+        close(saved[1]);
+        ASSERT_GT(read(saved[0], &last, sizeof last), 0);
+        // A real process needs real time; its first save has finished, and this lands somewhere in a later one.
+        usleep(moments() % 5000);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(saved[0], &last, sizeof last) > 0) continue;
+        close(saved[0]);
+    }
+
     const LogicalFile file{"t.json"};
 };
 
@@ -336,26 +359,9 @@ TEST_F(TableStoreTest, AProcessKilledWhileSavingLeavesItsLastTableOrTheNext) {
         restart();
         for (int round = 0; round < 25; ++round) {
             tableToDisk().write(version(0), file);
-            std::array<int, 2> saved{};
-            ASSERT_EQ(pipe(saved.data()), 0);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                for (int number = 1;; ++number) {
-                    tableToDisk().write(version(number), file);
-                    if (write(saved[1], &number, sizeof number) < 0) _exit(1);
-                }
-            }
-            close(saved[1]);
             int last = 0;
-            ASSERT_GT(read(saved[0], &last, sizeof last), 0);
-            // A real process needs real time; its first save has finished, and this lands somewhere in a later one.
-            usleep(moments() % 5000);
-            ::kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            while (read(saved[0], &last, sizeof last) > 0) continue;
-            close(saved[0]);
-
+            ASSERT_NO_FATAL_FAILURE(
+                killWhileSaving([this](int number) { tableToDisk().write(version(number), file); }, moments, last));
             const Json stored = tableToDisk().read(file);
             ASSERT_TRUE(stored == version(last) || stored == version(last + 1)) << round;
         }
@@ -401,28 +407,11 @@ TEST_F(StoreRoundsTest, AnOwnerKilledWhileSavingLeavesItsLastTableOrTheNext) {
         for (const StoreRound& store : stores) {
             for (int round = 0; round < 10; ++round) {
                 store.prepare(1);
-                std::array<int, 2> saved{};
-                ASSERT_EQ(pipe(saved.data()), 0);
-                const pid_t child = fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    for (int number = 1;; ++number) {
-                        store.run(number);
-                        const int next = number + 1;
-                        if (write(saved[1], &next, sizeof next) < 0) _exit(1);
-                    }
-                }
-                close(saved[1]);
                 int last = 0;
-                ASSERT_GT(read(saved[0], &last, sizeof last), 0);
-                usleep(moments() % 5000);
-                ::kill(child, SIGKILL);
-                waitpid(child, nullptr, 0);
-                while (read(saved[0], &last, sizeof last) > 0) continue;
-                close(saved[0]);
-
+                ASSERT_NO_FATAL_FAILURE(killWhileSaving(store.run, moments, last));
+                // Round n saves version n + 1.
                 const auto stored = store.stored();
-                ASSERT_TRUE(stored == last || stored == last + 1) << store.name << " " << round;
+                ASSERT_TRUE(stored == last + 1 || stored == last + 2) << store.name << " " << round;
             }
         }
     }

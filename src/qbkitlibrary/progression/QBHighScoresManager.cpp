@@ -66,7 +66,7 @@ QBHighScoresManager::CategoryInfo QBHighScoresManager::getInfoForCategory(const 
     Json table;
     const ReadStatus status = place_.readInto(table);
     if (const auto stored = storedCategory(table, category)) return *stored;
-    const CategoryInfo initial = initialCategory(getConfigForCategory(category));
+    CategoryInfo initial = initialCategory(getConfigForCategory(category));
     // Started only where it is still missing when saved, as a lock may have hidden it from the read above.
     if (status == ReadStatus::complete) {
         place_.edit([category, record = categoryRecord(initial)](Json& stored) {

@@ -124,7 +124,8 @@ TEST_F(PlayerLevel, KeepsEveryLevelThatItTakesAndRefusesTheRestBeforeWritingAnyt
     // The default thresholds overflow at level 2528, so the level before it is the last with a finite next threshold.
     const std::pair<ExperienceProgression, int> cases[] = {
         {{}, 2526}, {{ProgressionKind::kConstantProgression, {.base = 10}}, PlayerLevelRecord::kHighestLevel}};
-    for (const auto& [progression, highest] : cases) {
+    for (const auto& [progression, top] : cases) {
+        const int highest = top;
         const QBPlayerLevelManagerParams params{.experienceProgression = progression};
         QBPlayerLevelManager manager(params);
         manager.reset();

@@ -176,14 +176,16 @@ std::optional<FileError> Files::rename(std::string_view from, std::string_view t
     FileCalls folder(*this, target->parent_path());
     folder.open(O_RDONLY | O_DIRECTORY);
     folder.sync();
-    return folder.finish();
+    auto error = folder.finish();
+    if (error) error->isRenamed = true;
+    return error;
 }
 
 std::optional<FileError> Files::replace(std::string_view name, Directory directory, std::string_view bytes) const {
     const std::string sideFile = std::string(name) + "-new";
     auto error = write(sideFile, directory, bytes);
     if (!error) error = rename(sideFile, name, directory);
-    if (error) remove(sideFile, directory);
+    if (error && !error->isRenamed) remove(sideFile, directory);
     return error;
 }
 

@@ -18,6 +18,8 @@ struct FileError {
     int code = -1;  ///< The system's error number.
     std::string reason = "Unk";
     FileOperation operation = FileOperation::open;  ///< The system call that failed.
+    /// For a rename: the file was moved all the same, and only putting its folder on the disk failed afterwards.
+    bool isRenamed = false;
 
     /// Whether the file simply is not there.
     bool isNotFound() const;
@@ -51,10 +53,12 @@ public:
     /// Adds to the end of the file without waiting for the disk.
     [[nodiscard]] std::optional<FileError> append(std::string_view name, Directory directory,
                                                   std::string_view bytes) const;
-    /// Moves a file over another in one step, and returns once the folder is on the disk.
+    /// Moves a file over another in one step, and returns once the folder is on the disk. The move is what counts: an
+    /// error that comes after it says `isRenamed`.
     [[nodiscard]] std::optional<FileError> rename(std::string_view from, std::string_view to,
                                                   Directory directory) const;
     /// Writes a side file and renames it, so that after a failure or a crash the file is the old one or the new one.
+    /// An error that says `isRenamed` leaves the new one.
     [[nodiscard]] std::optional<FileError> replace(std::string_view name, Directory directory,
                                                    std::string_view bytes) const;
     std::optional<FileError> remove(std::string_view name, Directory directory) const;

@@ -108,7 +108,7 @@ void Transfer::answer() {
 void Transfer::store(const FileRef& file) {
     if (!response_.isSuccess()) return fail(fmt::format("The server answered {}", response_.status));
     const auto error = files().replace(file.filename, file.baseDir, std::exchange(response_.body, {}));
-    if (error) fail(error->reason);
+    if (error && !error->isRenamed) fail(error->reason);
 }
 
 void Transfer::fail(std::string message) {

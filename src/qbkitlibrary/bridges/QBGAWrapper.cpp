@@ -41,10 +41,13 @@ void QBGAWrapper::sendErrorHit(const std::string& description) {
 
 void QBGAWrapper::setSampleRate(double percent) {
     const LogicalFile file{"CurrentSampleRate.json"};
-    auto draw = SampleDraw::fromRecord(QBTableToFile::read(file));
+    engine::Json stored;
+    const bool isBlocked = QBTableToFile::readInto(file, stored) == ReadStatus::blocked;
+    auto draw = SampleDraw::fromRecord(stored);
     if (!draw || draw->rate != percent) {
         draw = SampleDraw::at(percent);
-        QBTableToFile::write(draw->toRecord(), file);
+        // A draw that could not be read is kept for a later run; this one draws for itself.
+        if (!isBlocked) QBTableToFile::write(draw->toRecord(), file);
     }
     collecting_ = draw->collecting;
 }

@@ -24,7 +24,7 @@ CopyResult copyFile(std::string_view sourceName, Directory sourceDirectory, std:
     if (!source) return failCopy("read error!");
 
     const auto error = files().replace(destinationName, destinationDirectory, source.bytes);
-    if (!error) return CopyResult::copied;
+    if (!error || error->isRenamed) return CopyResult::copied;
     return failCopy(error->operation == FileOperation::open ? "writeFileName open error!" : "write error!");
 }
 

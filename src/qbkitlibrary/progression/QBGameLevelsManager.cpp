@@ -24,7 +24,8 @@ void layChangesOver(Json& stored, const Json& before, const Json& after) {
 void QBGameLevelsManager::initWithParams(QBGameLevelsManagerParams params) {
     place_ = {std::move(params.key), std::move(params.saveFilename)};
     levels_ = std::move(params.levels);
-    const Json record = place_.read();
+    Json record;
+    const bool isBlocked = place_.readInto(record) == ReadStatus::blocked;
     currentLevel_ = integerOf(record, "currentLevel").value_or(params.initialLevel);
     savedLevels_ = memberOf(record, "levels").is_array() ? record["levels"] : Json::array();
 
@@ -37,7 +38,7 @@ void QBGameLevelsManager::initWithParams(QBGameLevelsManagerParams params) {
         level.locked = flagOf(level.savedInfos, "locked").value_or(level.locked);
     }
     assumedRecord_.reset();
-    if (record.empty() && place_.isBlocked()) {
+    if (record.empty() && isBlocked) {
         assumedRecord_.emplace(currentRecord());
     } else {
         commit();

@@ -63,9 +63,17 @@ ScoreCategoryConfig QBHighScoresManager::getConfigForCategory(const std::string&
 }
 
 QBHighScoresManager::CategoryInfo QBHighScoresManager::getInfoForCategory(const std::string& category) const {
-    if (const auto stored = storedCategory(place_.read(), category)) return *stored;
-    if (!place_.isBlocked()) resetCategory(category);
-    return initialCategory(getConfigForCategory(category));
+    Json table;
+    const ReadStatus status = place_.readInto(table);
+    if (const auto stored = storedCategory(table, category)) return *stored;
+    CategoryInfo initial = initialCategory(getConfigForCategory(category));
+    // Started only where it is still missing when saved, as a lock may have hidden it from the read above.
+    if (status == ReadStatus::complete) {
+        place_.edit([category, record = categoryRecord(initial)](Json& stored) {
+            if (!storedCategory(stored, category)) stored[category] = record;
+        });
+    }
+    return initial;
 }
 
 std::vector<Score> QBHighScoresManager::getScoresForCategory(const std::string& category) const {

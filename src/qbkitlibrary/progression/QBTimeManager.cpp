@@ -9,25 +9,30 @@ namespace {
 
 constexpr const char* kTimesFile = "QBTimeManager.json";
 
-RememberedTimes loadTimesFile(QBTimeManager&) {
-    const Json table = tableToDisk().read({kTimesFile});
-    return {momentOf(table, "kLatestTimeEver"), momentOf(table, "kTimeTravelLastFixed")};
-}
-
-void saveTimesFile(QBTimeManager&, const RememberedTimes& times) {
-    // Times worked out without the stored ones may be earlier, and would let the same hours be reported twice.
-    Json stored;
-    if (tableToDisk().readInto({kTimesFile}, stored) == ReadStatus::blocked) return;
-    Json table = Json::object();
-    if (times.kLatestTimeEver) table["kLatestTimeEver"] = secondsOf(*times.kLatestTimeEver);
-    if (times.kTimeTravelLastFixed) table["kTimeTravelLastFixed"] = secondsOf(*times.kTimeTravelLastFixed);
-    tableToDisk().write(table, {kTimesFile});
+QBTimeManagerParams::Persistence timesFile() {
+    // Times worked out without the stored ones may be earlier, and would let the same hours be reported twice: they
+    // are saved only when they were worked out from a read that was not blocked, and the file can still be read.
+    auto wasBlocked = std::make_shared<bool>(false);
+    const auto load = [wasBlocked](QBTimeManager&) -> RememberedTimes {
+        Json table;
+        *wasBlocked = tableToDisk().readInto({kTimesFile}, table) == ReadStatus::blocked;
+        return {momentOf(table, "kLatestTimeEver"), momentOf(table, "kTimeTravelLastFixed")};
+    };
+    const auto save = [wasBlocked](QBTimeManager&, const RememberedTimes& times) {
+        Json stored;
+        if (*wasBlocked || tableToDisk().readInto({kTimesFile}, stored) == ReadStatus::blocked) return;
+        Json table = Json::object();
+        if (times.kLatestTimeEver) table["kLatestTimeEver"] = secondsOf(*times.kLatestTimeEver);
+        if (times.kTimeTravelLastFixed) table["kTimeTravelLastFixed"] = secondsOf(*times.kTimeTravelLastFixed);
+        tableToDisk().write(table, {kTimesFile});
+    };
+    return {load, save};
 }
 
 }  // namespace
 
 QBTimeManager::QBTimeManager(QBTimeManagerParams params) : params_(std::move(params)) {
-    if (!params_.persistance.load || !params_.persistance.save) params_.persistance = {loadTimesFile, saveTimesFile};
+    if (!params_.persistance.load || !params_.persistance.save) params_.persistance = timesFile();
 }
 
 void QBTimeManager::saveCurrentTime() {

@@ -8,13 +8,21 @@
 namespace qb {
 
 engine::Json RecordPlace::read() const {
-    const engine::Json record = filename ? tableToDisk().read({*filename}) : settings().readObject(settingsKey);
-    return record.is_object() ? record : engine::Json::object();
+    engine::Json record;
+    readInto(record);
+    return record;
 }
 
-bool RecordPlace::isBlocked() const {
-    engine::Json record;
-    return filename ? tableToDisk().readInto({*filename}, record) == ReadStatus::blocked : settings().isProvisional();
+ReadStatus RecordPlace::readInto(engine::Json& record) const {
+    ReadStatus status = ReadStatus::complete;
+    if (filename) {
+        status = tableToDisk().readInto({*filename}, record);
+    } else {
+        record = settings().readObject(settingsKey);
+        if (settings().isProvisional()) status = ReadStatus::blocked;
+    }
+    if (!record.is_object()) record = engine::Json::object();
+    return status;
 }
 
 void RecordPlace::write(const engine::Json& record) const {

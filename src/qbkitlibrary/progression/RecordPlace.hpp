@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Json.hpp"
+#include "qbkitlibrary/storage/tables/TableBackend.hpp"
 
 namespace qb {
 
@@ -15,8 +16,8 @@ struct RecordPlace {
 
     /// The stored object; an empty one when there is none.
     engine::Json read() const;
-    /// Whether a lock or an I/O error hides what is stored. Defaults must not be written over it then.
-    bool isBlocked() const;
+    /// The same, and whether a lock or an I/O error hides what is stored. Defaults must not be written over it then.
+    ReadStatus readInto(engine::Json& record) const;
     /// Saves at once.
     void write(const engine::Json& record) const;
     /// Changes the stored object and saves. Blocked settings run `change` again later, so it captures by value; a

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/storage/JsonFields.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 
@@ -30,8 +31,9 @@ QBRealWorldAlarms::QBRealWorldAlarms(QBRealWorldAlarmsConfig config)
 }
 
 void QBRealWorldAlarms::newAbsoluteAlarm(AlarmSignal notification, WallMoment absoluteTime) {
-    schedule_.insert(std::ranges::upper_bound(schedule_, absoluteTime, {}, &Alarm::time),
-                     {std::move(notification), absoluteTime});
+    unread_.edit(schedule_, [alarm = Alarm{std::move(notification), absoluteTime}](std::vector<Alarm>& schedule) {
+        schedule.insert(std::ranges::upper_bound(schedule, alarm.time, {}, &Alarm::time), alarm);
+    });
     arm();
     save();
 }
@@ -41,15 +43,15 @@ void QBRealWorldAlarms::newAlarm(AlarmSignal notification, Millis deltaTime) {
 }
 
 void QBRealWorldAlarms::cleanAlarmsOfUpTo(const AlarmSignal& notification, WallMoment upTo) {
-    std::erase_if(schedule_, [notification, upTo](const Alarm& one) {
-        return one.time < upTo && one.notification == notification;
+    unread_.edit(schedule_, [notification, upTo](std::vector<Alarm>& schedule) {
+        std::erase_if(schedule, [&](const Alarm& one) { return one.time < upTo && one.notification == notification; });
     });
     arm();
     save();
 }
 
 void QBRealWorldAlarms::cancelAllAlarms() {
-    schedule_.clear();
+    unread_.edit(schedule_, [](std::vector<Alarm>& schedule) { schedule.clear(); });
     stopTimer(kAlarmTimer);
     armedFor_.reset();
     save();
@@ -60,22 +62,38 @@ void QBRealWorldAlarms::notifyPastAlarmsOf(const AlarmSignal& notification) cons
         [&, now = wallMoment()](const Alarm& one) { return one.time <= now && one.notification == notification; });
 }
 
-void QBRealWorldAlarms::save() const {
+bool QBRealWorldAlarms::save() {
+    if (unread_.isDueForRead()) {
+        readSchedule();
+        arm();
+    }
+    if (isProvisional()) {
+        sendErrorHit(fmt::format("QBRealWorldAlarms: Not saving '{}' while it cannot be read.", filename_));
+        return false;
+    }
     Json records = Json::array();
     for (const auto& [notification, time] : schedule_) {
         const SignalPath& path = notification.path;
         records.push_back({{"notification", path.size() == 1 ? Json(path[0]) : Json(path)}, {"time", secondsOf(time)}});
     }
-    tableToDisk().write(records, {filename_});
+    return tableToDisk().write(records, {filename_});
 }
 
 void QBRealWorldAlarms::load() {
-    schedule_.clear();
-    for (const Json& record : tableToDisk().read({filename_})) {
-        if (auto alarm = storedAlarm(record)) schedule_.push_back(std::move(*alarm));
-    }
-    std::ranges::stable_sort(schedule_, {}, &Alarm::time);
+    readSchedule();
     arm();
+}
+
+void QBRealWorldAlarms::readSchedule() {
+    Json records;
+    const ReadStatus status = tableToDisk().readInto({filename_}, records);
+    std::vector<Alarm> schedule;
+    for (const Json& record : records) {
+        if (auto alarm = storedAlarm(record)) schedule.push_back(std::move(*alarm));
+    }
+    std::ranges::stable_sort(schedule, {}, &Alarm::time);
+    unread_.afterRead(status, schedule);
+    schedule_ = std::move(schedule);
 }
 
 void QBRealWorldAlarms::onStart() {

@@ -2,6 +2,7 @@
 
 #include "qbkitlibrary/runtime/GameObject.hpp"
 #include "qbkitlibrary/runtime/WallClock.hpp"
+#include "qbkitlibrary/storage/ProvisionalEdits.hpp"
 
 namespace qb {
 
@@ -20,6 +21,8 @@ struct QBRealWorldAlarmsConfig {
 
 /// Sends notifications at moments of the wall clock. Starting it loads its schedule, so change that only afterwards.
 /// An alarm whose time passes while the object runs is sent once, and stays in the schedule until it is cleaned.
+/// A schedule that a lock or an I/O error kept from being loaded is provisional: it is not saved, and the changes made
+/// to it are made again on the saved one once that can be read, which is tried at saves, now and then.
 class QBRealWorldAlarms : public GameObject {
 public:
     explicit QBRealWorldAlarms(QBRealWorldAlarmsConfig config = {});
@@ -40,8 +43,10 @@ public:
     /// Sends the signal's alarms whose time has come, also those that were sent before.
     void notifyPastAlarmsOf(const AlarmSignal& notification) const;
 
-    void save() const;
+    /// Says whether the schedule is now on the disk.
+    bool save();
     void load();
+    bool isProvisional() const { return unread_.isProvisional(); }
 
 protected:
     void onStart() override;
@@ -52,10 +57,13 @@ private:
     void arm(WallMoment now = wallMoment());
     void fire(WallMoment armedFor);
     void sendWhere(const std::function<bool(const Alarm&)>& isDue) const;
+    /// Reads the saved schedule and makes on it the changes that wait for it.
+    void readSchedule();
 
     std::string filename_;
     std::vector<Alarm> schedule_;
     std::optional<WallMoment> armedFor_;
+    ProvisionalEdits<std::vector<Alarm>> unread_;
 };
 
 }  // namespace qb

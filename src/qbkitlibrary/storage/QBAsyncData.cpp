@@ -8,6 +8,19 @@
 
 namespace qb {
 
+namespace {
+
+ReadStatus readSaved(const std::string& filename, Json& saved) {
+    const ReadStatus status = tableToDisk().readInto({filename}, saved);
+    if (!saved.is_object()) {
+        if (!saved.is_null()) sendErrorHit(fmt::format("QBAsyncData: File '{}' is not a JSON object.", filename));
+        saved = Json::object();
+    }
+    return status;
+}
+
+}  // namespace
+
 QBAsyncData::QBAsyncData(QBAsyncDataConfig config)
     : config_(std::move(config)), data_(std::make_shared<Json>(Json::value_t::object)) {
     for (auto& [key, path] : config_.dataNotifications) {
@@ -16,10 +29,9 @@ QBAsyncData::QBAsyncData(QBAsyncDataConfig config)
 }
 
 Json QBAsyncData::peekDataFile(const std::string& filename) {
-    Json saved = tableToDisk().read({filename});
-    if (saved.is_object()) return saved;
-    if (!saved.empty()) sendErrorHit(fmt::format("QBAsyncData: File '{}' is not a JSON object.", filename));
-    return Json::object();
+    Json saved;
+    readSaved(filename, saved);
+    return saved;
 }
 
 Json QBAsyncData::peekDataFile(const std::string& key, const std::string& filename) {
@@ -38,15 +50,22 @@ Json QBAsyncData::getLocalData(const std::string& key) const { return data_->val
 
 void QBAsyncData::writeLocalData(const std::string& key, const Json& value) {
     if (!value.is_structured() && getLocalData(key) == value) return;
-    if (value.is_null()) {
-        data_->erase(key);
-    } else {
-        (*data_)[key] = value;
-    }
+    unread_.edit(*data_, [key, value](Json& values) {
+        if (value.is_null()) {
+            values.erase(key);
+        } else {
+            values[key] = value;
+        }
+    });
     sendDataNotification(key);
 }
 
 void QBAsyncData::clearLocalData() {
+    unread_.edit(*data_, [](Json& values) { values = Json::object(); });
+    unload();
+}
+
+void QBAsyncData::unload() {
     data_ = std::make_shared<Json>(Json::value_t::object);
     notifyAllCurrentData();
 }
@@ -69,18 +88,41 @@ void QBAsyncData::notifyWithPrefix(const SignalPath& path, const Json& data, con
     notifications().notify(signal(path), {data, key});
 }
 
-void QBAsyncData::overwriteSavedData() { tableToDisk().write(*data_, {config_.filename}); }
+bool QBAsyncData::overwriteSavedData() {
+    if (unread_.isDueForRead()) catchUp();
+    if (isProvisional()) {
+        sendErrorHit(fmt::format("QBAsyncData: Not saving '{}' while it cannot be read.", config_.filename));
+        return false;
+    }
+    return tableToDisk().write(*data_, {config_.filename});
+}
 
 void QBAsyncData::restoreLocalData() {
     // Read before clearing: a listener that saves on hearing of the absent values would otherwise wipe the file.
-    const Json saved = peekDataFile(config_.filename);
-    clearLocalData();
+    Json saved;
+    unread_.afterRead(readSaved(config_.filename, saved), saved);
+    unload();
     for (const auto& [key, value] : saved.items()) writeLocalData(key, value);
+}
+
+void QBAsyncData::catchUp() {
+    Json saved;
+    unread_.afterRead(readSaved(config_.filename, saved), saved);
+    if (isProvisional()) return;
+    // All at once, so that a listener that saves saves every value.
+    const Json previous = std::exchange(*data_, saved);
+    for (const auto& [key, value] : previous.items()) {
+        if (!saved.contains(key)) sendDataNotification(key);
+    }
+    for (const auto& [key, value] : saved.items()) {
+        if (value.is_structured() || previous.value(key, Json()) != value) sendDataNotification(key);
+    }
 }
 
 void QBAsyncData::hibernateData() {
     overwriteSavedData();
-    clearLocalData();
+    // Changes that could not be saved are kept for the next restore.
+    unload();
 }
 
 void QBAsyncData::writeLocalDataAndSave(const std::string& key, const Json& value) {

@@ -6,6 +6,7 @@
 #include "engine/base/Json.hpp"
 #include "qbkitlibrary/core/Signal.hpp"
 #include "qbkitlibrary/core/tables/QBTableProxy.hpp"
+#include "qbkitlibrary/storage/ProvisionalEdits.hpp"
 
 namespace qb {
 
@@ -29,6 +30,10 @@ struct QBAsyncDataConfig {
 };
 
 /// Named values that announce their changes as a `Signal<DataChange>`. The owner decides when to restore and save them.
+///
+/// When a lock or an I/O error keeps the saved values from being read at a restore, the store is provisional: it saves
+/// nothing, and the changes made to it are made again on the saved values once those can be read, which is tried at
+/// saves, now and then, and at the next restore.
 class QBAsyncData {
 public:
     explicit QBAsyncData(QBAsyncDataConfig config = {});
@@ -50,6 +55,8 @@ public:
     void writeLocalData(const std::string& key, const engine::Json& value);
     /// Forgets every value and announces the known keys.
     void clearLocalData();
+    /// Whether the saved values have yet to be read.
+    bool isProvisional() const { return unread_.isProvisional(); }
 
     /// Announces the key's current value.
     void sendDataNotification(const std::string& key);
@@ -58,8 +65,8 @@ public:
     /// Sends any signal under the prefix.
     void notifyWithPrefix(const SignalPath& path, const engine::Json& data, const std::string& key = {}) const;
 
-    /// Saves every value.
-    void overwriteSavedData();
+    /// Saves every value, unless the saved ones still cannot be read, and says whether they are now on the disk.
+    bool overwriteSavedData();
     /// Clears, then writes each saved value.
     void restoreLocalData();
     /// Saves, then clears.
@@ -70,8 +77,14 @@ public:
     void clearLocalDataAndSave();
 
 private:
+    /// Replaces the values by the saved ones with the changes made since the restore, and announces what differs.
+    void catchUp();
+    /// Forgets every value, as an unload that is no change to be saved.
+    void unload();
+
     QBAsyncDataConfig config_;
     std::shared_ptr<engine::Json> data_;
+    ProvisionalEdits<engine::Json> unread_;
 };
 
 }  // namespace qb

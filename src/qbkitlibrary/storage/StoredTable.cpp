@@ -10,11 +10,20 @@
 
 namespace qb {
 
+namespace {
+
+// Waiting for a lock stalls the frame, so a table that could not be read is tried again only now and then.
+constexpr std::chrono::seconds readRetryInterval{3};
+
+}  // namespace
+
 StoredTable::StoredTable(std::string fileName)
     : fileName_(std::move(fileName)), table_(std::make_unique<Json>(Json::value_t::object)) {
     load();
     engine::runtime().addEventListener<engine::SystemEvent>(*this, [this](const engine::SystemEvent& event) {
         using enum engine::SystemEvent::Type;
+        // The last chances to save are worth a wait.
+        if (isProvisional() && (event.type == applicationSuspend || event.type == applicationExit)) load();
         if (event.type == applicationSuspend) save();
         if (event.type == applicationExit && !save() && isUnsaved()) tellUnsaved(isProvisional());
     });
@@ -23,9 +32,7 @@ StoredTable::StoredTable(std::string fileName)
 StoredTable::~StoredTable() = default;
 
 const Json& StoredTable::get() {
-    // Waiting for a lock stalls the frame, so mere reading tries again only now and then.
-    constexpr std::chrono::seconds retryInterval{3};
-    if (blockedAt_ && engine::now() - *blockedAt_ >= retryInterval) load();
+    if (isDueForRead()) load();
     return *table_;
 }
 
@@ -51,13 +58,15 @@ bool StoredTable::save() {
 }
 
 bool StoredTable::write() {
-    if (isProvisional()) load();
+    if (isDueForRead()) load();
     if (isProvisional()) {
         sendErrorHit(fmt::format("StoredTable: Not saving '{}' while it cannot be read.", fileName_));
         return false;
     }
     return tableToDisk().write(*table_, {fileName_});
 }
+
+bool StoredTable::isDueForRead() const { return blockedAt_ && engine::now() - *blockedAt_ >= readRetryInterval; }
 
 void StoredTable::load() {
     Json stored = Json::object();

@@ -22,7 +22,8 @@ enum class Save {
 /// One JSON object, held in memory and saved whole through the table store, also on suspend and exit.
 ///
 /// When a lock or an I/O error keeps the stored object from being read, the one in memory is provisional: it is never
-/// saved as it is, but the edits made to it are made again on the stored object as soon as that can be read.
+/// saved as it is, but the edits made to it are made again on the stored object as soon as that can be read. That is
+/// tried again at most every three seconds, as a lock may hold the frame, and on suspend and exit.
 /// A change that cannot be saved, for a full disk or a lock, is kept in memory and saved again now and then; one that
 /// is still unsaved at exit is told to the user.
 class StoredTable : public engine::Owner {
@@ -49,6 +50,7 @@ public:
 
 private:
     void load();
+    bool isDueForRead() const;
     bool write();
 
     std::string fileName_;

@@ -22,6 +22,17 @@ std::function<bool()> findFixtureFunction(const ModuleFunction& named) {
     return module && module->functions.contains(named.name) ? module->functions.at(named.name) : nullptr;
 }
 
+/// The data version reached, or nothing before the first start. A stored value that is no version is refused, as taking
+/// it for a first start would run the setups over the player's data.
+std::optional<int> storedVersion() {
+    const Json stored = settings().read(kQBVersionNumber);
+    if (stored.is_null()) return std::nullopt;
+    const auto version = settings().readAs<int>(kQBVersionNumber);
+    expect(version.has_value(), "ERROR : QBVersion : init - expected number on the stored version (got {} instead)!",
+           stored.type_name());
+    return version;
+}
+
 void runSetup(const QBVersionConfig::Setup& setup) {
     const auto* named = std::get_if<ModuleFunction>(&setup);
     if (!named) return std::get<std::function<void()>>(setup)();
@@ -41,9 +52,9 @@ void reportBuildVersion(bool isFirstStart) {
 
 bool init() {
     const QBVersionConfig& config = versionConfig();
-    const bool isFirstStart = !settings().readAs<int>(kQBVersionNumber);
     // Settings that could not be read look like a first start, whose setups would run over the player's data.
     if (settings().isProvisional()) return true;
+    const bool isFirstStart = !storedVersion();
 
     if (isFirstStart) {
         for (const auto& setup : config.initialSetup) runSetup(setup);
@@ -56,8 +67,8 @@ bool init() {
 }
 
 void forwardToVersion(int target) {
-    const auto stored = settings().readAs<int>(kQBVersionNumber);
-    expect(stored, "ERROR : QBVersion : forwardToVersion - there is no stored version!");
+    const auto stored = storedVersion();
+    expect(stored.has_value(), "ERROR : QBVersion : forwardToVersion - there is no stored version!");
     if (target < *stored)
         print("WARNING : QBVersion : forwardToVersion - update version is older that current version!");
 

@@ -142,6 +142,17 @@ TEST_F(WPBridgesTest, TheTrackerKeepsItsDrawForARateButAlwaysSendsErrors) {
     analytics().setSampleRate(101);
     analytics().setScreenName(" seen");
     EXPECT_EQ(client.log, "UA Waffles anon error seen");
+
+    // A draw that cannot be read is not drawn anew over the stored one.
+    ASSERT_FALSE(
+        files().write("CurrentSampleRate.json", Directory::documents, R"({"rate": 100, "collecting": false})"));
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::read && path.filename() == "CurrentSampleRate.json" ? EIO : 0;
+    };
+    analytics().setSampleRate(50);
+    files().injectFault = nullptr;
+    EXPECT_EQ(files().read("CurrentSampleRate.json", Directory::documents).bytes,
+              R"({"rate": 100, "collecting": false})");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <utility>
 
 #include "OldWidgetTest.hpp"
@@ -122,6 +123,11 @@ TEST_F(OldWidgetTest, ASliderReportsTheValueUnderTheFinger) {
     touchUp({5, 105});
     EXPECT_THAT(values, ElementsAre(25, 100, 50, 0));
     EXPECT_NEAR(slider->fill().contentWidth(), 0.2, 1e-9);
+    EXPECT_EQ(slider->handle().x, 8);
+
+    EXPECT_THAT([&] { slider->setValue(std::numeric_limits<double>::quiet_NaN()); },
+                testing::ThrowsMessage<Error>("a slider's value must be a number"));
+    EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(slider->handle().x, 8);
 }
 

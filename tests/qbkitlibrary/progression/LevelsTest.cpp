@@ -120,6 +120,43 @@ TEST_F(PlayerLevel, ExperienceAccumulatesAtTheTop) {
               std::tuple(2, 50001, 48501));
 }
 
+TEST_F(PlayerLevel, KeepsEveryLevelThatItTakesAndRefusesTheRestBeforeWritingAnything) {
+    // The default thresholds overflow at level 2528, so the level before it is the last with a finite next threshold.
+    const std::pair<ExperienceProgression, int> cases[] = {
+        {{}, 2526}, {{ProgressionKind::kConstantProgression, {.base = 10}}, PlayerLevelRecord::kHighestLevel}};
+    for (const auto& [progression, top] : cases) {
+        const int highest = top;
+        const QBPlayerLevelManagerParams params{.experienceProgression = progression};
+        QBPlayerLevelManager manager(params);
+        manager.reset();
+        EXPECT_THAT([&] { manager.setLevel(highest + 1); },
+                    testing::ThrowsMessage<Error>(
+                        testing::HasSubstr(fmt::format("setLevel - level {} lies beyond", highest + 1))));
+        EXPECT_EQ(settings().read(params.key)["currentLevel"], 1);
+        manager.setLevel(highest);
+        manager.setCurrentExperience(5000);
+        EXPECT_LT(settings().read(params.key).dump().size(), 300'000u);
+
+        restart();
+        QBPlayerLevelManager again(params);
+        EXPECT_EQ(std::pair(again.getLevel(), again.getCurrentExperience()), std::pair(highest, 5000.0));
+        again.setLevel(highest);
+        const Json stored = settings().read(params.key);
+        EXPECT_THAT([&] { again.increaseExperience(again.getExperienceToLevelUp()); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(fmt::format("leads beyond level {}", highest))));
+        EXPECT_EQ(settings().read(params.key), stored);
+        again.increaseExperience(1);
+        restart();
+        EXPECT_EQ(QBPlayerLevelManager(params).getCurrentExperience(), 5001);
+    }
+    QBPlayerLevelManager manager;
+    manager.reset();
+    manager.setLevel(2520);
+    manager.increaseExperience(manager.getExperienceForLevel(2526) - manager.getCurrentExperience());
+    EXPECT_EQ(manager.getLevel(), 2526);
+    EXPECT_THROW(manager.setLevel(2600), Error);
+}
+
 TEST_F(PlayerLevel, ADamagedRecordStartsAnew) {
     const std::pair<const char*, Json> damages[] = {{"currentLevel", 9e8},
                                                     {"currentLevel", 9000},

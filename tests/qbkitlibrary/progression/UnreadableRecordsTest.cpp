@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,28 @@ TEST_F(UnreadableRecords, ALevelThatWasUnlockedStaysSo) {
     }
 }
 
+TEST_F(UnreadableRecords, ARecordHiddenFromOneReadIsNotStartedAnew) {
+    restartOnFiles();
+    const QBGameLevelsManagerParams params{.levels = {{"a"}, {"b", true}}, .saveFilename = "levels.json"};
+    QBGameLevelsManager(params).goToNextLevel(true);
+    const QBHighScoresManager scores({.filename = "scores.json"});
+    scores.addScoreToCategory("run", 30);
+
+    restart();
+    std::set<std::string> failed;
+    files().injectFault = [&failed](FileOperation operation, const std::filesystem::path& path) {
+        const bool isRecord = path.filename() == "levels.json" || path.filename() == "scores.json";
+        return operation == FileOperation::read && isRecord && failed.insert(path.filename()).second ? EIO : 0;
+    };
+    const QBGameLevelsManager levels(params);
+    scores.getHighScoresForCategory("run");
+    files().injectFault = nullptr;
+
+    restart();
+    EXPECT_EQ(QBGameLevelsManager(params).getLevel()->name, "b");
+    EXPECT_THAT(scores.getHighScoresForCategory("run"), testing::Contains(30));
+}
+
 TEST_F(UnreadableRecords, ExperienceGainedMeanwhileReplacesOnlyLessProgress) {
     const auto params = [](std::string id) {
         return QBExperienceManagerParams{std::move(id), QBExperienceManagerFilePersistent, 1, 9,
@@ -146,6 +169,32 @@ TEST_F(UnreadableRecords, ATimeThatCouldNotBeComparedIsNotRemembered) {
     wallTime += 100s;
     restart();
     start();
+    EXPECT_EQ(travels, 1);
+}
+
+TEST_F(UnreadableRecords, ATimeWorkedOutFromABlockedReadIsNotSavedWhenTheFileCanBeReadAgain) {
+    int travels = 0;
+    const auto manager = [&]() -> QBTimeManager& {
+        return provide<QBTimeManager>(QBTimeManagerParams{.onTimeTravel = [&](QBTimeManager&) { ++travels; }});
+    };
+    restartOnFiles();
+    manager().gameObject_start();
+    tick();
+    runtime().suspend();
+
+    wallTime -= 3600s;
+    restart();
+    bool hasFailed = false;
+    files().injectFault = [&](FileOperation operation, const std::filesystem::path& path) {
+        const bool isTimes = operation == FileOperation::read && path.filename() == "QBTimeManager.json";
+        return isTimes && !std::exchange(hasFailed, true) ? EIO : 0;
+    };
+    manager().saveCurrentTime();
+    files().injectFault = nullptr;
+
+    restart();
+    manager().gameObject_start();
+    tick();
     EXPECT_EQ(travels, 1);
 }
 

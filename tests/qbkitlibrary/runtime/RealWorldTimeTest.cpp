@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/files/Files.hpp"
 #include "qbkitlibrary/runtime/QBRealWorldAlarms.hpp"
 #include "qbkitlibrary/runtime/QBRealWorldClocks.hpp"
+#include "qbkitlibrary/storage/QBAsyncData.hpp"
+#include "qbkitlibrary/storage/sql/Database.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
@@ -10,6 +13,13 @@ namespace {
 
 const AlarmSignal kTea{"kTea"};
 const AlarmSignal kOven{"kitchen", "oven"};
+
+/// Holds the database as a second copy of the game would.
+Database lockTables() {
+    Database other(*files().pathFor("tables.db", Directory::documents));
+    other.execute("begin exclusive");
+    return other;
+}
 
 class RealWorldAlarms : public LibraryTest {
 protected:
@@ -79,6 +89,28 @@ TEST_F(RealWorldAlarms, DamagedEntriesAreDropped) {
     EXPECT_EQ(alarms().schedule().size(), 1u);
 }
 
+TEST_F(RealWorldAlarms, AScheduleThatCouldNotBeLoadedIsNotSavedOverAndKeepsItsChanges) {
+    alarms().newAlarm(kTea, 10s);
+    alarms().newAlarm(kOven, 20s);
+    {
+        const Database lock = lockTables();
+        alarms().load();
+        alarms().cancelAllAlarmsOf(kOven);
+        alarms().newAlarm(kOven, 5s);
+        alarms().gameObject_stop();
+        alarms().gameObject_start();
+        EXPECT_EQ(alarms().schedule().size(), 1u);
+    }
+    EXPECT_EQ(tableToDisk().read({"qbrealworldalarms.json"}).size(), 2u);
+    advance(3s);
+    alarms().newAlarm(kTea, 30s);
+    kill();
+    restart();
+    std::vector<std::string> names;
+    for (const Alarm& alarm : alarms().schedule()) names.push_back(alarm.notification.path.back());
+    EXPECT_THAT(names, testing::ElementsAre("oven", "kTea", "kTea"));
+}
+
 class RealWorldClocks : public LibraryTest {
 protected:
     static QBRealWorldClocks& clocks() { return require<QBRealWorldClocks>(); }
@@ -105,6 +137,24 @@ TEST_F(RealWorldClocks, PauseScaleAndShiftAcrossARestart) {
     EXPECT_EQ(fraction(), 1);
     wallTime -= 1s;
     EXPECT_EQ(QBRealWorldClocks::clampElapsedFraction(fraction()), 0);
+}
+
+TEST_F(RealWorldClocks, ClocksThatCouldNotBeLoadedAreNotSavedOver) {
+    clocks().gameObject_start();
+    clocks().setClock("bake", 100s);
+    clocks().gameObject_stop();
+    {
+        const Database lock = lockTables();
+        clocks().gameObject_start();
+        clocks().setClock("boil", 50s);
+        clocks().gameObject_stop();
+    }
+    EXPECT_FALSE(QBAsyncData::peekDataFile("bake", "qbrealworldclocks.json").is_null());
+    EXPECT_TRUE(QBAsyncData::peekDataFile("boil", "qbrealworldclocks.json").is_null());
+    clocks().gameObject_start();
+    EXPECT_TRUE(clocks().getClock("bake") && clocks().getClock("boil"));
+    clocks().gameObject_stop();
+    EXPECT_EQ(QBAsyncData::peekDataFile("qbrealworldclocks.json").size(), 2u);
 }
 
 TEST_F(RealWorldClocks, AreAnnouncedOnChangesTicksAndStartsButNeverAsAbsent) {

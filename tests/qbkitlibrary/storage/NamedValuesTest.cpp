@@ -29,6 +29,14 @@ protected:
         return other;
     }
     static Json savedSettings() { return tableToDisk().read({"QBSettingsFile.json"}); }
+    /// Keeps the file from being read: through a lock held on the database, or through an I/O error on the file.
+    static std::optional<Database> blockReading(const std::string& name, bool throughFiles) {
+        if (!throughFiles) return lockTables();
+        files().injectFault = [name](FileOperation operation, const std::filesystem::path& path) {
+            return operation == FileOperation::read && path.filename() == name ? EIO : 0;
+        };
+        return std::nullopt;
+    }
 
     void listenTo(const QBAsyncData& data) {
         notifications().registerListener(data.signal(), *this, [this](const DataChange& change) {
@@ -87,6 +95,20 @@ TEST_F(NamedValuesTest, ChangesMadeUnderALockAreLaidOverTheStoredProgress) {
     EXPECT_EQ(settings().get(),
               Json({{"recipes", {{"A", true}, {"B", true}, {"C", true}}}, {"count", 3}, {"untouched", 7}}));
     EXPECT_EQ(credits().getCredits("coins"), 105);
+}
+
+TEST_F(NamedValuesTest, WritesUnderALockWaitForItOnlyNowAndThen) {
+    settings().write("count", 1);
+    restart();
+    const Database lock = lockTables();
+    EXPECT_TRUE(settings().isProvisional());
+    takeErrorHits();
+    for (int count = 2; count <= 10; ++count) settings().write("count", count);
+    EXPECT_THAT(takeErrorHits(), Each(Not(HasSubstr("locked"))));
+    advance(3s);
+    settings().write("count", 11);
+    EXPECT_THAT(takeErrorHits(), Contains(HasSubstr("locked")));
+    EXPECT_TRUE(settings().isUnsaved());
 }
 
 TEST_F(NamedValuesTest, AFileThatCouldNotBeReadIsNeverOverwrittenAndIsReadAgainLater) {
@@ -176,6 +198,35 @@ TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestores) {
     data.clearLocalDataAndSave();
     EXPECT_THAT(heard, ElementsAre("a=5", "a=[1]", "a=[1]", "a=null", "a=null", "a=[1]", "a=null"));
     EXPECT_EQ(QBAsyncData::peekDataFile(), Json::object());
+}
+
+TEST_F(NamedValuesTest, ObservableDataThatCouldNotBeRestoredSavesNothingUntilReadAndThenKeepsItsChanges) {
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        restart();
+        tableToDisk().write({{"a", 1}, {"b", 2}}, {"d.json"});
+        restart();
+        QBAsyncData data({.filename = "d.json", .notificationsPrefix = {"kData"}});
+        listenTo(data);
+        {
+            const auto lock = blockReading("d.json", throughFiles);
+            data.restoreLocalData();
+            data.writeLocalDataAndSave("b", 3);
+            data.hibernateData();
+            data.restoreLocalData();
+            data.writeLocalDataAndSave("c", 4);
+            EXPECT_EQ(data.getLocalData("b"), 3);
+            files().injectFault = nullptr;
+        }
+        EXPECT_EQ(QBAsyncData::peekDataFile("d.json"), Json({{"a", 1}, {"b", 2}}));
+        advance(3s);
+        heard.clear();
+        data.overwriteSavedData();
+        EXPECT_EQ(QBAsyncData::peekDataFile("d.json"), Json({{"a", 1}, {"b", 3}, {"c", 4}}));
+        EXPECT_THAT(heard, ElementsAre("a=1"));
+        EXPECT_THAT(errorHits, Contains("QBAsyncData: Not saving 'd.json' while it cannot be read."));
+        takeErrorHits();
+    }
 }
 
 TEST_F(NamedValuesTest, ObservableDataWithStaticFieldsAnnouncesOnlyThoseUnderTheirPaths) {

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include "engine/files/Files.hpp"
+#include "qbkitlibrary/runtime/QBRealWorldAlarms.hpp"
+#include "qbkitlibrary/storage/QBAsyncData.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
 #include "qbkitlibrary/storage/sql/Database.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDB.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
@@ -56,7 +59,91 @@ protected:
         return {{"number", number}, {"filler", std::string(9000, static_cast<char>('a' + number % 26))}};
     }
 
+    /// Saves round after round in a child process, from round 1 on, and kills it at a moment drawn from `moments`.
+    /// Sets `last` to the last round whose save had finished.
+    static void killWhileSaving(const std::function<void(int round)>& save, std::mt19937& moments, int& last) {
+        std::array<int, 2> saved{};
+        ASSERT_EQ(pipe(saved.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 1;; ++round) {
+                save(round);
+                if (write(saved[1], &round, sizeof round) < 0) _exit(1);
+            }
+        }
+        close(saved[1]);
+        ASSERT_GT(read(saved[0], &last, sizeof last), 0);
+        // A real process needs real time; its first save has finished, and this lands somewhere in a later one.
+        usleep(moments() % 5000);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(saved[0], &last, sizeof last) > 0) continue;
+        close(saved[0]);
+    }
+
     const LogicalFile file{"t.json"};
+};
+
+/// A store that reads its table, changes it and saves it, as its owner does.
+struct StoreRound {
+    const char* name;
+    /// Stores version `number` of the table.
+    std::function<void(int number)> prepare;
+    /// Reads version `number`, and saves the next one when everything goes through.
+    std::function<void(int number)> run;
+    /// The version that is stored; nothing for a table that is no version, such as an empty or a default one.
+    std::function<std::optional<int>()> stored;
+};
+
+class StoreRoundsTest : public TableStoreTest {
+protected:
+    void launch() override {
+        TableStoreTest::launch();
+        writeResource("default.json", R"({"number": -1})");
+    }
+
+    static Json numbered(int number) { return {{"number", number}, {"filler", std::string(9000, 'f')}}; }
+    static std::optional<int> numberIn(const Json& table) {
+        const bool isVersion = table.is_object() && table.value("filler", "") == std::string(9000, 'f');
+        return isVersion ? std::optional(table.at("number").get<int>()) : std::nullopt;
+    }
+
+    const std::vector<StoreRound> stores{
+        {"observable data", [](int number) { tableToDisk().write(numbered(number), {"d.json"}); },
+         [](int number) {
+             QBAsyncData data({.filename = "d.json", .notificationsPrefix = {"kData"}});
+             data.restoreLocalData();
+             data.writeLocalDataAndSave("number", number + 1);
+             data.hibernateData();
+         },
+         [] { return numberIn(tableToDisk().read({"d.json"})); }},
+        {"alarms",
+         [](int number) {
+             Json schedule = Json::array();
+             for (int alarm = 0; alarm < number; ++alarm) schedule.push_back({{"notification", "kTea"}, {"time", 1}});
+             tableToDisk().write(schedule, {"qbrealworldalarms.json"});
+         },
+         [](int) {
+             auto& alarms = require<QBRealWorldAlarms>();
+             alarms.gameObject_start();
+             alarms.newAlarm(AlarmSignal{"kTea"}, 1s);
+             alarms.gameObject_stop();
+         },
+         [] {
+             const Json schedule = tableToDisk().read({"qbrealworldalarms.json"});
+             return schedule.is_array() && !schedule.empty() ? std::optional(static_cast<int>(schedule.size()))
+                                                             : std::nullopt;
+         }},
+        {"a table with a default", [](int number) { tableToDisk().write(numbered(number), {"w.json"}); },
+         [](int number) {
+             Json table;
+             const LogicalFile fallback{"default.json", Directory::resources};
+             if (tableToDisk().readOrDefault({"w.json"}, fallback, table) == ReadStatus::blocked) return;
+             table["number"] = number + 1;
+             tableToDisk().write(table, {"w.json"});
+         },
+         [] { return numberIn(tableToDisk().read({"w.json"})); }}};
 };
 
 TEST_F(TableStoreTest, MovesATableFromItsFileIntoTheDatabaseAtTheNextWrite) {
@@ -143,6 +230,38 @@ TEST_F(TableStoreTest, CopiesADefaultOnlyWhenItDecodes) {
     EXPECT_EQ(QBTableToDB::read({"v.json"}), Json({{"a", 1}}));
 }
 
+TEST_F(TableStoreTest, ADefaultStandingInForATableThatCouldNotBeReadIsToldAndNotCopied) {
+    writeResource("good.json", R"({"a": 1})");
+    const LogicalFile good{"good.json", Directory::resources};
+    const LogicalFile inFile{"f.json"};
+    QBTableToFile::write(version(1), inFile);
+    tableToDisk().write(version(2), file);
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::read && path.filename() == "f.json" ? EIO : 0;
+    };
+    Json table;
+    EXPECT_EQ(QBTableToFile::readOrDefault(inFile, good, table), ReadStatus::blocked);
+    EXPECT_EQ(table, Json({{"a", 1}}));
+    files().injectFault = nullptr;
+    {
+        Database lock = database("tables.db");
+        lock.execute("begin exclusive");
+        table = nullptr;
+        EXPECT_EQ(tableToDisk().readOrDefault(file, good, table), ReadStatus::blocked);
+        EXPECT_EQ(table, Json({{"a", 1}}));
+        table = nullptr;
+        EXPECT_EQ(QBTableToDB::readOrDefault(file, LogicalFile{"u.json"}, table), ReadStatus::blocked);
+        EXPECT_TRUE(table.is_null());
+    }
+    EXPECT_EQ(QBTableToFile::read(inFile), version(1));
+    EXPECT_EQ(tableToDisk().read(file), version(2));
+    EXPECT_FALSE(hasFile("t.json"));
+
+    table = nullptr;
+    EXPECT_EQ(tableToDisk().readOrDefault({"new.json"}, good, table), ReadStatus::complete);
+    EXPECT_EQ(tableToDisk().read({"new.json"}), Json({{"a", 1}}));
+}
+
 TEST_F(TableStoreTest, RefusesResourcesOutsideNamesAndUnknownPrimaries) {
     EXPECT_THROW(tableToDisk().write(version(1), {"t.json", Directory::resources}), Error);
     EXPECT_THROW(QBTableToFile::write(nullptr, file), Error);
@@ -175,6 +294,23 @@ TEST_F(TableStoreTest, EachFailingFileOperationLeavesTheOldTableOrTheNew) {
         }
     }
     EXPECT_GE(kept, 8);
+    EXPECT_FALSE(hasFile("t.json-new"));
+}
+
+TEST_F(TableStoreTest, AFolderThatCannotBeSyncedAfterTheRenameLeavesTheSaveDone) {
+    options.device.isSimulator = true;
+    restart();
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::sync && is_directory(path) ? EIO : 0;
+    };
+    EXPECT_TRUE(QBTableToFile::write(version(1), file));
+    settings().write("a", 1);
+    files().injectFault = nullptr;
+    EXPECT_FALSE(settings().isUnsaved());
+    EXPECT_EQ(QBTableToFile::read(file), version(1));
+    EXPECT_EQ(QBTableToFile::read({"QBSettingsFile.json"}), Json({{"a", 1}}));
+    EXPECT_THAT(errorHits, Each(StartsWith("QBTableToFile: Failed to sync the folder after renaming '")));
+    EXPECT_THAT(errorHits, SizeIs(2));
     EXPECT_FALSE(hasFile("t.json-new"));
 }
 
@@ -223,31 +359,62 @@ TEST_F(TableStoreTest, AProcessKilledWhileSavingLeavesItsLastTableOrTheNext) {
         restart();
         for (int round = 0; round < 25; ++round) {
             tableToDisk().write(version(0), file);
-            std::array<int, 2> saved{};
-            ASSERT_EQ(pipe(saved.data()), 0);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                for (int number = 1;; ++number) {
-                    tableToDisk().write(version(number), file);
-                    if (write(saved[1], &number, sizeof number) < 0) _exit(1);
-                }
-            }
-            close(saved[1]);
             int last = 0;
-            ASSERT_GT(read(saved[0], &last, sizeof last), 0);
-            // A real process needs real time; its first save has finished, and this lands somewhere in a later one.
-            usleep(moments() % 5000);
-            ::kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            while (read(saved[0], &last, sizeof last) > 0) continue;
-            close(saved[0]);
-
+            ASSERT_NO_FATAL_FAILURE(
+                killWhileSaving([this](int number) { tableToDisk().write(version(number), file); }, moments, last));
             const Json stored = tableToDisk().read(file);
             ASSERT_TRUE(stored == version(last) || stored == version(last + 1)) << round;
         }
     }
     EXPECT_THAT(errorHits, IsEmpty());
+}
+
+TEST_F(StoreRoundsTest, EachFailingOperationLeavesAnOwnersOldTableOrItsNew) {
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        for (const StoreRound& store : stores) {
+            for (const bool lasts : {false, true}) {
+                for (int failing = 1;; ++failing) {
+                    restart();
+                    store.prepare(1);
+                    int calls = 0;
+                    const auto fails = [&] { return ++calls == failing || (lasts && calls > failing); };
+                    if (throughFiles) {
+                        files().injectFault = [&](auto...) { return fails() ? EIO : 0; };
+                        store.run(1);
+                        files().injectFault = nullptr;
+                    } else {
+                        const FailingSqliteCall<0, int, const char*, int, int> open("open", fails);
+                        const FailingSqliteCall<1, ssize_t, int, void*, size_t, off_t> read("pread64", fails);
+                        const FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t> write("pwrite64", fails);
+                        const FailingSqliteCall<3, int, const char*> unlink("unlink", fails);
+                        store.run(1);
+                    }
+                    const auto stored = store.stored();
+                    ASSERT_TRUE(stored == 1 || stored == 2) << store.name << " " << throughFiles << " " << failing;
+                    if (calls < failing) break;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StoreRoundsTest, AnOwnerKilledWhileSavingLeavesItsLastTableOrTheNext) {
+    std::mt19937 moments(2);
+    for (const bool throughFiles : {false, true}) {
+        options.device.isSimulator = throughFiles;
+        restart();
+        for (const StoreRound& store : stores) {
+            for (int round = 0; round < 10; ++round) {
+                store.prepare(1);
+                int last = 0;
+                ASSERT_NO_FATAL_FAILURE(killWhileSaving(store.run, moments, last));
+                // Round n saves version n + 1.
+                const auto stored = store.stored();
+                ASSERT_TRUE(stored == last + 1 || stored == last + 2) << store.name << " " << round;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -55,6 +55,23 @@ TEST_F(VersionsTest, LockedSettingsAreNotTakenForAFirstStart) {
     EXPECT_TRUE(QBVersion::init());
 }
 
+TEST_F(VersionsTest, AStoredVersionOfTheWrongTypeIsRefusedAndChangesNothing) {
+    writeResource("QBBuildSettings.json", R"({"version": "2.0"})");
+    for (const Json& stored : {Json("1"), Json(1e12), Json::array({1})}) {
+        settings().write(kQBVersionNumber, stored);
+        settings().write("kLoggedVersion", "1.0");
+        restart();
+        const auto& tracker = provideFakeTracker();
+        analytics().initCollectingHits();
+        provide<QBVersionConfig>().initialSetup = {[] { FAIL(); }};
+        EXPECT_THAT([] { QBVersion::init(); },
+                    ThrowsMessage<Error>(HasSubstr("expected number on the stored version (got ")));
+        EXPECT_EQ(settings().read(kQBVersionNumber), stored);
+        EXPECT_EQ(settings().read("kLoggedVersion"), "1.0");
+        EXPECT_THAT(tracker.calls, Each(StartsWith("error ")));
+    }
+}
+
 TEST_F(VersionsTest, BlocksOnlyABuildKnownToBeTooOld) {
     const std::vector<std::tuple<std::string, Json, bool>> cases{
         {R"({"versionCode": 119})", {{"MinimumVersionCode", 119}}, true},

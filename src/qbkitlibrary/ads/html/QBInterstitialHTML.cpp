@@ -59,8 +59,11 @@ void QBInterstitialHTML::cacheScreen(const std::string&) {
 
 void QBInterstitialHTML::fetchPage(const std::function<void()>& then) {
     const auto onResponse = [this, then](const HttpResponse& response) {
-        cached_ = response.isSuccess() && !response.body.empty() &&
-                  !files().replace(htmlPageFile, Directory::temporary, response.body).has_value();
+        cached_ = response.isSuccess() && !response.body.empty();
+        if (cached_) {
+            const auto error = files().replace(htmlPageFile, Directory::temporary, response.body);
+            cached_ = !error || error->isRenamed;
+        }
         then();
     };
     http().request(request_, {*this, onResponse});

@@ -1,5 +1,7 @@
 #include "qbkitlibrary/old/widget/Slider.hpp"
 
+#include <cmath>
+
 #include "engine/display/Shapes.hpp"
 
 namespace qb::old::widget {
@@ -24,6 +26,7 @@ Slider::Slider(const SliderOptions& options)
 }
 
 void Slider::setValue(double value) {
+    expect(!std::isnan(value), "a slider's value must be a number");
     value_ = static_cast<int>(std::clamp(value, 0.0, 100.0));
     handle_->x = min_ + (max_ - min_) * value_ / 100;
     fill_->xScale = value_ > 0 ? (handle_->x - min_) / fillWidth_ : 0.1;

@@ -31,7 +31,7 @@ public:
     std::function<void(const SliderEvent&)> listener;
 
     int value() const { return value_; }
-    /// Moves the handle to the value, rounded down and kept within range, without an event.
+    /// Moves the handle to the value, rounded down and kept within range, without an event. Refuses what is no number.
     void setValue(double value);
 
     const DisplayObject& fill() const { return *fill_; }

@@ -1,9 +1,11 @@
 #include "qbkitlibrary/progression/experience/PlayerLevelRecord.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/JsonFields.hpp"
 
 namespace qb {
@@ -11,8 +13,8 @@ namespace {
 
 using engine::Json;
 
-// A stored level beyond this is damage: the threshold of every level up to it would have to be worked out.
-constexpr int kHighestCredibleLevel = 100'000;
+// A stored level beyond this is damage.
+constexpr int kHighestCredibleLevel = PlayerLevelRecord::kHighestLevel;
 
 constexpr std::array kProgressionNames{"kGeometricProgression", "kLinearProgression", "kConstantProgression",
                                        "kTabledProgression"};
@@ -29,6 +31,23 @@ std::map<int, double> soundThresholds(const Json& stored) {
     for (; const auto threshold = numberOf(stored, std::to_string(level)); ++level) {
         if (!thresholds.empty() && *threshold <= thresholds.at(level - 1)) break;
         thresholds[level] = *threshold;
+    }
+    return thresholds;
+}
+
+/// The thresholds above the highest stored one, as the progression makes them, up to `level` or to the first that is
+/// no threshold: one that is not finite or not above the one before it.
+std::vector<double> nextThresholds(const std::map<int, double>& stored, const ExperienceProgression& progression,
+                                   int level) {
+    const auto highest = stored.rbegin();
+    double threshold = highest->second;
+    double size = threshold - std::next(highest)->second;
+    std::vector<double> thresholds;
+    for (int next = highest->first + 1; next <= level; ++next) {
+        size = progression.sizeOf(next, size);
+        if (!std::isfinite(threshold + size) || !(threshold + size > threshold)) break;
+        threshold += size;
+        thresholds.push_back(threshold);
     }
     return thresholds;
 }
@@ -59,6 +78,26 @@ PlayerLevelRecord PlayerLevelRecord::initial(const QBPlayerLevelManagerParams& p
             .experienceDeltaToLevelUp = params.initialExperienceToLevelUp - params.initialExperience,
             .experienceForLevel = {{params.initialLevel, params.initialExperience},
                                    {params.initialLevel + 1, params.initialExperienceToLevelUp}}};
+}
+
+int PlayerLevelRecord::highestLevel(const ExperienceProgression& progression) const {
+    const int highestStored = experienceForLevel.rbegin()->first;
+    const auto next = nextThresholds(experienceForLevel, progression, kHighestLevel + 1);
+    return std::min(kHighestLevel, highestStored + static_cast<int>(next.size()) - 1);
+}
+
+double PlayerLevelRecord::thresholdOf(int level, const ExperienceProgression& progression) const {
+    if (const auto stored = experienceForLevel.find(level); stored != experienceForLevel.end()) return stored->second;
+    const auto [lowest, lowestThreshold] = *experienceForLevel.begin();
+    if (level < lowest) {
+        // Levels below the lowest known one are as large as that one.
+        return lowestThreshold - (lowest - level) * (experienceForLevel.at(lowest + 1) - lowestThreshold);
+    }
+    const auto next = nextThresholds(experienceForLevel, progression, level);
+    const auto index = static_cast<std::size_t>(level - experienceForLevel.rbegin()->first - 1);
+    expect(index < next.size(), "ERROR : QBPlayerLevelManager : the progression gives level {} no size",
+           experienceForLevel.rbegin()->first + 1 + static_cast<int>(next.size()));
+    return next[index];
 }
 
 std::optional<PlayerLevelRecord> PlayerLevelRecord::fromJson(const Json& stored) {

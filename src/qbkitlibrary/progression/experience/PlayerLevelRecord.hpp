@@ -39,6 +39,10 @@ struct QBPlayerLevelManagerParams {
 
 /// What is stored of a player's level.
 struct PlayerLevelRecord {
+    /// No record holds a level beyond this, either way. The thresholds of the levels up to the current one are stored
+    /// with it, which bounds the size of each save.
+    static constexpr int kHighestLevel = 10'000;
+
     int currentLevel = 0;
     double currentExperience = 0;         ///< The total, which does not start again with a level.
     double currentExperienceDelta = 0;    ///< Gained since the level began.
@@ -47,6 +51,17 @@ struct PlayerLevelRecord {
     std::map<int, double> experienceForLevel;
 
     static PlayerLevelRecord initial(const QBPlayerLevelManagerParams& params);
+
+    /// The highest level that the record can hold under the progression: every level up to it has a threshold for the
+    /// level after it that is finite and above its own, and it lies within `kHighestLevel`. Keeps no threshold.
+    int highestLevel(const ExperienceProgression& progression) const;
+    /// Whether the record can hold that level.
+    bool canHold(int level, const ExperienceProgression& progression) const {
+        return level >= -kHighestLevel && level <= highestLevel(progression);
+    }
+    /// The threshold of a level up to the one after `highestLevel`, as the progression makes those that are not
+    /// stored yet, without keeping them.
+    double thresholdOf(int level, const ExperienceProgression& progression) const;
     /// Nothing for a record that is absent or damaged.
     static std::optional<PlayerLevelRecord> fromJson(const engine::Json& stored);
     /// The stored form, which also notes the configuration.

@@ -10,18 +10,6 @@
 namespace qb {
 namespace {
 
-/// False for a level so high that the progression overflows on the way, which no player can have reached.
-bool isWithinReach(const PlayerLevelRecord& record, const QBPlayerLevelManagerParams& params) {
-    const auto highest = record.experienceForLevel.rbegin();
-    double size = highest->second - std::next(highest)->second;
-    double threshold = highest->second;
-    for (int level = highest->first + 1; level <= record.currentLevel + 1 && std::isfinite(threshold); ++level) {
-        size = params.experienceProgression.sizeOf(level, size);
-        threshold += size;
-    }
-    return std::isfinite(threshold);
-}
-
 std::pair<int, double> progressOf(const PlayerLevelRecord& record) {
     return {record.currentLevel, record.currentExperience};
 }
@@ -30,7 +18,8 @@ std::pair<int, double> progressOf(const PlayerLevelRecord& record) {
 
 QBPlayerLevelManager::QBPlayerLevelManager(QBPlayerLevelManagerParams params) : params_(std::move(params)) {
     auto stored = PlayerLevelRecord::fromJson(settings().readObject(params_.key));
-    if (stored && isWithinReach(*stored, params_)) {
+    // A level that no operation could have reached is damage.
+    if (stored && stored->canHold(stored->currentLevel, params_.experienceProgression)) {
         record_ = std::move(*stored);
     } else {
         record_ = PlayerLevelRecord::initial(params_);
@@ -42,6 +31,7 @@ QBPlayerLevelManager::QBPlayerLevelManager(QBPlayerLevelManagerParams params) : 
 
 void QBPlayerLevelManager::setLevel(int level) {
     if (!allows(level)) return;
+    expectHoldable("setLevel", level);
     record_.currentLevel = level;
     save();
 }
@@ -49,6 +39,7 @@ void QBPlayerLevelManager::setLevel(int level) {
 void QBPlayerLevelManager::increaseLevel() {
     const int level = getLevel() + 1;
     if (!allows(level)) return;
+    expectHoldable("increaseLevel", level);
     record_.experienceDeltaToLevelUp = getExperienceForLevel(level + 1) - getExperienceForLevel(level);
     record_.currentExperience = getExperienceForLevel(level);
     record_.currentExperienceDelta = 0;
@@ -74,6 +65,14 @@ double QBPlayerLevelManager::calculateExperienceForLevel(int level) {
 }
 
 void QBPlayerLevelManager::setCurrentExperience(double total, std::optional<double> gain) {
+    // Refused before any level is risen, as the next start would not keep the player beyond the highest level.
+    const ExperienceProgression& progression = params_.experienceProgression;
+    if (const int highest = record_.highestLevel(progression); allows(highest + 1)) {
+        expect(total < record_.thresholdOf(highest + 1, progression),
+               "ERROR : QBPlayerLevelManager : setCurrentExperience - a total of {} leads beyond level {}, the highest "
+               "that the progression reaches",
+               total, highest);
+    }
     while (allows(getLevel() + 1) && total >= getExperienceToLevelUp()) {
         const double threshold = getExperienceToLevelUp();
         gain = total - threshold;
@@ -106,6 +105,13 @@ double QBPlayerLevelManager::stepUpTo(int level) {
     const double size = params_.experienceProgression.sizeOf(level, start - getExperienceForLevel(level - 2));
     expect(start + size > start, "ERROR : QBPlayerLevelManager : the progression gives level {} no size", level);
     return start + size;
+}
+
+void QBPlayerLevelManager::expectHoldable(const char* operation, int level) const {
+    const ExperienceProgression& progression = params_.experienceProgression;
+    expect(record_.canHold(level, progression),
+           "ERROR : QBPlayerLevelManager : {} - level {} lies beyond the levels that the progression reaches, {} to {}",
+           operation, level, -PlayerLevelRecord::kHighestLevel, record_.highestLevel(progression));
 }
 
 void QBPlayerLevelManager::save() const {

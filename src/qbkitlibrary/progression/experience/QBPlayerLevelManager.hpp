@@ -29,7 +29,8 @@ public:
     const PlayerLevelRecord& savedInfo() const { return record_; }
 
     int getLevel() const { return record_.currentLevel; }
-    /// Sets the level alone, and silently; one outside the bounds is ignored.
+    /// Sets the level alone, and silently; one outside the bounds is ignored. One that the progression cannot reach, as
+    /// its thresholds would overflow on the way or as it lies beyond `PlayerLevelRecord::kHighestLevel`, is refused.
     void setLevel(int level);
     /// Goes to the start of the next level, if there is one.
     void increaseLevel();
@@ -44,7 +45,8 @@ public:
     double getCurrentExperience() const { return record_.currentExperience; }
     double getExperienceDelta() const { return record_.currentExperienceDelta; }
 
-    /// Sets the total and rises through every level that it reaches. The level never falls.
+    /// Sets the total and rises through every level that it reaches. The level never falls. A total that would lead
+    /// beyond the highest level that the progression reaches is refused before anything changes.
     void setCurrentExperience(double total, std::optional<double> gain = std::nullopt);
     /// A negative gain is ignored.
     void increaseExperience(double gain);
@@ -61,6 +63,7 @@ private:
     bool allows(int level) const { return level >= params_.minLevel && level <= params_.maxLevel.value_or(level); }
     /// The threshold that follows from those of the two levels below.
     double stepUpTo(int level);
+    void expectHoldable(const char* operation, int level) const;
     void save() const;
 
     QBPlayerLevelManagerParams params_;

@@ -39,7 +39,13 @@ struct TableRows {
 }  // namespace
 
 Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
-    return QBTableToDiskCommon::readOrCopyDefault({readInto, write}, file, defaultFile);
+    Json table;
+    readOrDefault(file, defaultFile, table);
+    return table;
+}
+
+ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile, Json& table) {
+    return QBTableToDiskCommon::readOrCopyDefault({readInto, write}, file, defaultFile, table);
 }
 
 ReadStatus readInto(const LogicalFile& file, Json& table) {

@@ -30,9 +30,16 @@ QBTableToDisk::QBTableToDisk() {
 }
 
 Json QBTableToDisk::read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
+    Json table;
+    readOrDefault(file, defaultFile, table);
+    return table;
+}
+
+ReadStatus QBTableToDisk::readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile,
+                                        Json& table) {
     const TableBackend self{std::bind_front(&QBTableToDisk::readInto, this),
                             std::bind_front(&QBTableToDisk::write, this)};
-    return QBTableToDiskCommon::readOrCopyDefault(self, file, defaultFile);
+    return QBTableToDiskCommon::readOrCopyDefault(self, file, defaultFile, table);
 }
 
 ReadStatus QBTableToDisk::readInto(const LogicalFile& file, Json& table) {

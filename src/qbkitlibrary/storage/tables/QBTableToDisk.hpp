@@ -30,6 +30,9 @@ public:
     engine::Json read(const LogicalFile& file = {}, const std::optional<LogicalFile>& defaultFile = {});
     /// Reads as a `TableBackend` does. An owner whose saves must never replace unread data uses a `StoredTable`.
     ReadStatus readInto(const LogicalFile& file, engine::Json& table);
+    /// Reads as `read` does, into `table`, and tells a blocked read: the default's table is then given but not copied.
+    ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile,
+                             engine::Json& table);
 
     /// Returns when the table is on the disk or the write has failed, and says which.
     bool write(const engine::Json& data, const LogicalFile& file = {});

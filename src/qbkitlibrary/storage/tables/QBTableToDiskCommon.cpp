@@ -23,14 +23,13 @@ Outcome attemptOnDatabase(const std::string& failureText, const std::function<vo
 
 }  // namespace
 
-Json readOrCopyDefault(const TableBackend& store, const LogicalFile& file,
-                       const std::optional<LogicalFile>& defaultFile) {
-    Json table;
+ReadStatus readOrCopyDefault(const TableBackend& store, const LogicalFile& file,
+                             const std::optional<LogicalFile>& defaultFile, Json& table) {
     const ReadStatus status = store.readInto(file, table);
-    if (!table.is_null() || !defaultFile) return table;
+    if (!table.is_null() || !defaultFile) return status;
     store.readInto(*defaultFile, table);
     if (!table.is_null() && status == ReadStatus::complete) store.write(table, file);
-    return table;
+    return status;
 }
 
 Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directory directory) {
@@ -77,7 +76,8 @@ bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, cons
     if (outcome != Outcome::damaged) return outcome == Outcome::done;
     const std::string& file = recordClass.options().dbFilename;
     const auto renameError = engine::files().rename(file, file + "-damaged", directory);
-    return !renameError && withDatabase(recordClass, directory, failureText, work) == Outcome::done;
+    return (!renameError || renameError->isRenamed) &&
+           withDatabase(recordClass, directory, failureText, work) == Outcome::done;
 }
 
 }  // namespace qb::QBTableToDiskCommon

@@ -16,9 +16,10 @@ enum class Outcome {
     damaged,  ///< The file is no sound database, and never will be again.
 };
 
-/// The store's table, or null. When there is none, its default table is given and, unless the read was blocked, copied.
-engine::Json readOrCopyDefault(const TableBackend& store, const LogicalFile& file,
-                               const std::optional<LogicalFile>& defaultFile);
+/// Reads the store's table as `readInto` does. When there is none, its default table is given and, unless the read was
+/// blocked, copied. A blocked read is told, as the default's table may then stand in for a stored one.
+ReadStatus readOrCopyDefault(const TableBackend& store, const LogicalFile& file,
+                             const std::optional<LogicalFile>& defaultFile, engine::Json& table);
 
 /// Opens the class's database in that directory and creates its table when missing.
 Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directory directory);

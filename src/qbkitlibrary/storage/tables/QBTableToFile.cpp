@@ -48,9 +48,14 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
     const LogicalFile side{file.name + "-new", file.directory};
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (writeText(side, text) && !read(side).is_null()) {
+            // The rename is the commit: a folder that could not be synced after it leaves the new table in place.
             const auto error = files().rename(side.name, file.name, file.directory);
-            if (error) reportFileError("Failed to rename '{}-new'", file.name, *error);
-            return !error;
+            if (error && error->isRenamed) {
+                reportFileError("Failed to sync the folder after renaming '{}-new'", file.name, *error);
+            } else if (error) {
+                reportFileError("Failed to rename '{}-new'", file.name, *error);
+            }
+            return !error || error->isRenamed;
         }
         files().remove(side.name, side.directory);
     }
@@ -61,18 +66,24 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
 
 Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
     Json table;
+    readOrDefault(file, defaultFile, table);
+    return table;
+}
+
+ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile, Json& table) {
     const ReadStatus status = readInto(file, table);
-    if (!table.is_null() || !defaultFile) return table;
+    if (!table.is_null() || !defaultFile) return status;
 
     const auto text = readContentsOfFile(*defaultFile);
-    if (!text) return nullptr;
-    table = decodeJson(*text);
-    if (!table.is_structured()) {
+    if (!text) return status;
+    Json decoded = decodeJson(*text);
+    if (!decoded.is_structured()) {
         sendErrorHit(fmt::format("QBTableToFile: Default file '{}' is not a JSON file.", defaultFile->name));
-        return nullptr;
+        return status;
     }
     if (status == ReadStatus::complete) replaceFile(file, *text);
-    return table;
+    table = std::move(decoded);
+    return status;
 }
 
 ReadStatus readInto(const LogicalFile& file, Json& table) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/Runtime.hpp"
+#include "engine/base/Guard.hpp"
+#include "qbkitlibrary/storage/tables/TableBackend.hpp"
+
+namespace qb {
+
+/// What the owner of a stored table keeps while a lock or an I/O error keeps that table from being read. The table in
+/// memory is then provisional: it must not be saved as it is, and the edits made to it are kept, to be made again on
+/// the stored table once that can be read.
+template <class Table>
+class ProvisionalEdits {
+public:
+    /// May run a second time, much later, so it captures by value.
+    using Edit = std::function<void(Table& table)>;
+
+    /// Whether the last read of the stored table was blocked.
+    bool isProvisional() const { return blockedAt_.has_value(); }
+    /// Whether to try reading again. Waiting for a lock holds the frame, so that is done only every few seconds.
+    bool isDueForRead() const {
+        constexpr std::chrono::seconds retryInterval{3};
+        return blockedAt_ && engine::now() - *blockedAt_ >= retryInterval;
+    }
+
+    /// Makes the change, and keeps it while the table is provisional.
+    void edit(Table& table, Edit change) {
+        change(table);
+        if (isProvisional()) edits_.push_back(std::move(change));
+    }
+
+    /// Takes in a read of the stored table, and makes the kept edits on what it gave. A blocked read leaves the table
+    /// provisional and the edits kept; after a complete one they are done with.
+    void afterRead(ReadStatus status, Table& stored) {
+        for (const Edit& change : edits_) engine::guarded([&] { change(stored); });
+        blockedAt_ = status == ReadStatus::blocked ? std::optional(engine::now()) : std::nullopt;
+        if (!isProvisional()) edits_.clear();
+    }
+
+private:
+    std::optional<engine::Millis> blockedAt_;
+    std::vector<Edit> edits_;
+};
+
+}  // namespace qb

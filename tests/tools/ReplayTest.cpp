@@ -35,6 +35,7 @@ protected:
 
 TEST_F(ReplayTest, ABadLineIsRefusedWithItsNumber) {
     for (const char* bad : {"dance", "tap 1", "tap 1 2 3", "wait soon", "wait nan", "shot", "up 1", "end", "repeat 2",
+                            "tap top+1 2", "tap 1 right", "wait bottom", "tap left*2 1", "tap left+ 1", "tap +1 1",
                             "include nothing.steps", "include test.replay"}) {
         EXPECT_THAT([&] { scriptOf(std::string("# fine\n\n") + bad + "\nup\n"); },
                     ThrowsMessage<ScriptError>(HasSubstr("test.replay:3: ")))
@@ -47,6 +48,27 @@ TEST_F(ReplayTest, RepeatsAndIncludesRunOnTheVirtualClock) {
     scriptOf("wait 100", "pause.steps");
     play(scriptOf("repeat 2\n  repeat 3 # nested\n    include pause.steps\n  end\n  move 1 1\nend"), player);
     EXPECT_EQ(engine::runtime().frame(), 2 * (3 * 6 + 1));
+}
+
+TEST_F(ReplayTest, ACoordinateMeasuredFromAnEdgeFollowsTheShapeOfTheScreen) {
+    PlayerOptions tall = freshInstall("tall");
+    tall.screenPixels = {90, 195};  // 9:19.5, which shows 320 x 693.3 of the content
+    Player player(tall);
+    const double top = 240 - 320 * 19.5 / 9 / 2;
+    const struct {
+        const char* line = "";
+        engine::Point finger;
+    } cases[] = {
+        {"down left+10 bottom-20", {10, 480 - top - 20}},
+        {"move right top", {320, top}},
+        {"move 30.5 -7", {30.5, -7}},
+        {"glide right-1 top+2 1", {319, top + 2}},
+    };
+    for (const auto& [line, finger] : cases) {
+        play(scriptOf(line), player);
+        EXPECT_NEAR(player.fingerPosition().x, finger.x, 1e-9) << line;
+        EXPECT_NEAR(player.fingerPosition().y, finger.y, 1e-9) << line;
+    }
 }
 
 TEST_F(ReplayTest, FailsAtAnUnmetExpectationAndAtAnUnhandledError) {

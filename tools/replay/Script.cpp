@@ -30,7 +30,10 @@ Edge takeEdge(std::string_view& word, bool isX) {
     for (const auto& [name, edge] : isX ? std::span(horizontal) : std::span(vertical)) {
         if (word.starts_with(name)) {
             word.remove_prefix(name.size());
-            if (word.starts_with('+')) word.remove_prefix(1);
+            if (word.empty())
+                word = "0";  // the edge itself
+            else if (word.starts_with('+'))
+                word.remove_prefix(1);
             return edge;
         }
     }
@@ -49,7 +52,6 @@ void readArguments(Line& line, std::istream& words, const Command& command) {
         std::string_view word = text;
         const Edge edge = i < command.coordinates ? takeEdge(word, i % 2 == 0) : Edge::content;
         double number = 0;
-        if (edge != Edge::content && word.empty()) word = "0";
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
         if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= largestNumber)) {
             refuse(line, usage());

@@ -1,6 +1,7 @@
 #include "qbkitlibrary/runtime/QBPausableTimer.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace qb {
 
@@ -120,11 +121,11 @@ std::vector<PausableTimer> QBPausableTimer::pendingTimers(bool onlyListed) const
 }
 
 void QBPausableTimer::pauseAllTimers() {
-    for (const auto& timer : pendingTimers()) timer.pause();
+    for (const auto& timer : pendingTimers() | std::views::reverse) timer.pause();
 }
 
 void QBPausableTimer::resumeAllTimers() {
-    for (const auto& timer : pendingTimers()) timer.resume();
+    for (const auto& timer : pendingTimers() | std::views::reverse) timer.resume();
 }
 
 void QBPausableTimer::cancelAllTimers() {

@@ -94,6 +94,16 @@ TEST_F(LibraryTimerTest, AnIdHoldsOneRunningTimerAndStopReachesPausedOnesToo) {
     EXPECT_THAT(calls, ElementsAre("next 100", "hint 200", "numbered 600"));
 }
 
+TEST_F(LibraryTimerTest, ANumberedTimerTakesTheFirstPositionThatIsFree) {
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
+    EXPECT_EQ(object.startTimer(100ms, note()), 2);
+    object.stopTimer(1);
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
+    EXPECT_EQ(object.startTimer(100ms, note()), 3);
+    object.stopAllTimers();
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
+}
+
 TEST_F(LibraryTimerTest, ACallbackMayPauseRestartOrFailItsOwnTimer) {
     const auto pauseItself = [&] {
         note()();

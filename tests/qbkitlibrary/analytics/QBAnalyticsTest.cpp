@@ -6,6 +6,7 @@
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/analytics/QBAppTracker.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/core/SafeCall.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 #include "support/engine/FakeNative.hpp"
@@ -145,6 +146,19 @@ TEST_F(QBAnalyticsTest, UsesTheEventLoggingServiceOnPhonesOnly) {
         analytics().logEvent("+event");
         EXPECT_EQ(service.log, expected);
     }
+}
+
+TEST_F(QBAnalyticsTest, AnOpeningForgetsTheClosingTimeOnAPausableTimer) {
+    startCollecting();
+    runtime().suspend();
+    runtime().resume();
+    runtime().raiseEvent(SystemEvent{SystemEvent::Type::applicationOpen, "game://host/data"});
+    require<QBPausableTimer>().pauseAllTimers();
+    advance(1s);
+    EXPECT_TRUE(settings().readAs<double>("kLastClosedAppTime"));
+    require<QBPausableTimer>().resumeAllTimers();
+    advance(150ms);
+    EXPECT_FALSE(settings().readAs<double>("kLastClosedAppTime"));
 }
 
 TEST_F(QBAnalyticsTest, StartsTheInstallTrackerInReleaseBuildsOnly) {

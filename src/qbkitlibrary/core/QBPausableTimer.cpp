@@ -1,4 +1,4 @@
-#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 
 #include <algorithm>
 #include <ranges>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <ranges>
 #include <utility>
 
 #include "engine/Runtime.hpp"
@@ -90,6 +91,14 @@ public:
     R create(R record) {
         save(record);
         return record;
+    }
+
+    /// Saves each new record of a list in order and hands them back.
+    template <std::ranges::input_range Records>
+    requires std::same_as<std::ranges::range_value_t<Records>, R> std::vector<R> create(Records records) {
+        std::vector<R> created;
+        for (R& record : records) created.push_back(create(std::move(record)));
+        return created;
     }
 
     /// The record's key; NULL while it has none.

@@ -59,12 +59,12 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
 
 }  // namespace
 
-Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
+Json read(const LogicalFile& file, const std::optional<DefaultFile>& defaultFile) {
     Json table;
     const ReadStatus status = readInto(file, table);
     if (!table.is_null() || !defaultFile) return table;
 
-    const auto text = readContentsOfFile(*defaultFile);
+    const auto text = readContentsOfFile({defaultFile->name, defaultFile->directory});
     if (!text) return nullptr;
     table = decodeJson(*text);
     if (!table.is_structured()) {

@@ -1,11 +1,11 @@
 #include "qbkitlibrary/engagement/contents/ScreeningStars.hpp"
 
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/engagement/RemoteValues.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentFeedback.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentRating.hpp"
 #include "qbkitlibrary/engagement/dialogues/QBFeedbackDialogue.hpp"
 #include "qbkitlibrary/engagement/interactions/QBInteractionManager.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb::ScreeningStars {
 namespace {

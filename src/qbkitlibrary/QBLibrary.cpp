@@ -58,7 +58,8 @@ struct LibraryStartUp {
 
     static void startFoundation() {
         // A run that was given a seed, such as a test or a replay, must stay repeatable.
-        if (runtime().options().seed == 0) setRandomSeed();
+        const std::uint64_t seed = runtime().options().seed;
+        setRandomSeed(seed == 0 ? std::nullopt : std::optional(seed));
         loadModule<QBScreenDimensions>("QBScreenDimensions");
         loadModule<Platform>("QBDevices");
         loadModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));

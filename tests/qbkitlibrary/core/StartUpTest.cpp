@@ -40,5 +40,16 @@ TEST_F(StartUpTest, SeedsFromTheClockUnlessTheRunWasGivenASeed) {
     EXPECT_EQ(firstDrawOfANewRun(), firstDrawOfANewRun());
 }
 
+TEST_F(StartUpTest, SeedsTheRandomSourceAfreshWithTheRunsSeed) {
+    options.seed = 7;
+    const auto firstDrawAfterStart = [&](int drawsBefore) {
+        restart();
+        for (int draw = 0; draw < drawsBefore; ++draw) randomSource().fraction();
+        QBLibrary::start();
+        return randomSource().fraction();
+    };
+    EXPECT_EQ(firstDrawAfterStart(0), firstDrawAfterStart(3));
+}
+
 }  // namespace
 }  // namespace qb

@@ -13,18 +13,21 @@
 #include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/math/RandomDraws.hpp"
+#include "qbkitlibrary/core/modules/ClassModule.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/diagnostics/QBDebug.hpp"
 #include "qbkitlibrary/diagnostics/QBLogger.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentBlockedVersion.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentLoading.hpp"
 #include "qbkitlibrary/engagement/rating/QBRating.hpp"
-#include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
+#include "qbkitlibrary/runtime/QBCache.hpp"
+#include "qbkitlibrary/runtime/StateMachine.hpp"
+#include "qbkitlibrary/runtime/TransitionControls.hpp"
+#include "qbkitlibrary/runtime/TransitionStack.hpp"
 #include "qbkitlibrary/social/sdk/InstallRegistration.hpp"
 #include "qbkitlibrary/storage/QBCredits.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
-#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "qbkitlibrary/ui/fonts/QBBitmapText.hpp"
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
 #include "qbkitlibrary/ui/legacy/QBUI.hpp"
@@ -72,13 +75,12 @@ struct LibraryStartUp {
         if (platform().winphone) loadModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
         installWPPlugins();
 
-        loadModule<QBAnalytics>("QBAnalytics");
-        loadModule<QBTableToDisk>("QBTableToDisk");
-        loadModule<QBI18n>("QBI18n");
-
+        // Loads localisation, the table store and analytics, after which module failures go out as error hits.
         loadModule<DefaultStyleSheet>("QBStyle");
 
-        loadModule<QBPausableTimer>("QBPausableTimer");
+        loadModule<QBPausableTimer>("QBTimer");
+        loadModule<ClassModule<TransitionControls>>("QBTransition");
+        loadModule<TransitionStack>("QBTransitionImproved");
 
         loadModule<QBUI::GlobalFonts>("QBUI");
     }
@@ -103,6 +105,9 @@ struct LibraryStartUp {
     }
 
     static void startLastModules() {
+        loadModule<ClassModule<StateMachine<std::string, std::string>>>("QBStateMachine");
+        loadModule<ClassModule<QBCache<Ref<DisplayObject>>>>("QBCache");
+
         loadModule<QBDebug>("QBDebug");
 
         loadModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");

@@ -1,8 +1,19 @@
 #include "qbkitlibrary/ui/style/StyleSheet.hpp"
 
+#include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/i18n/QBI18n.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "qbkitlibrary/ui/style/StyleResolution.hpp"
 
 namespace qb {
+
+DefaultStyleSheet::DefaultStyleSheet() {
+    // The factories read localised sheets and report through analytics, which from now on sends module failures as
+    // error hits.
+    require<QBI18n>();
+    require<QBTableToDisk>();
+    require<QBAnalytics>();
+}
 
 void DefaultStyleSheet::configure(const StyleSheetRef& sheet) {
     expect(sheet, "ERROR : QBStyle : configureDefaultStyleSheet - expected a table or a path, got nil instead");

@@ -31,6 +31,9 @@ struct StyleSheet {
 /// Holds the sheet of the factory calls that name none.
 class DefaultStyleSheet {
 public:
+    /// Loads the modules that the factories stand on: localisation, the table store and analytics.
+    DefaultStyleSheet();
+
     /// Takes a copy of the sheet, or of the one under the module path, in place of any earlier one.
     void configure(const StyleSheetRef& sheet);
     /// The configured sheet, else the one that the game has provided, else null.

@@ -1,7 +1,6 @@
 #include "qbkitlibrary/core/QBPausableTimer.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 namespace qb {
 
@@ -121,11 +120,13 @@ std::vector<PausableTimer> QBPausableTimer::pendingTimers(bool onlyListed) const
 }
 
 void QBPausableTimer::pauseAllTimers() {
-    for (const auto& timer : pendingTimers() | std::views::reverse) timer.pause();
+    const auto timers = pendingTimers();
+    std::ranges::for_each(timers.rbegin(), timers.rend(), &PausableTimer::pause);
 }
 
 void QBPausableTimer::resumeAllTimers() {
-    for (const auto& timer : pendingTimers() | std::views::reverse) timer.resume();
+    const auto timers = pendingTimers();
+    std::ranges::for_each(timers.rbegin(), timers.rend(), &PausableTimer::resume);
 }
 
 void QBPausableTimer::cancelAllTimers() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <concepts>
-#include <ranges>
 #include <utility>
 
 #include "engine/Runtime.hpp"
@@ -94,11 +93,10 @@ public:
     }
 
     /// Saves each new record of a list in order and hands them back.
-    template <std::ranges::input_range Records>
-    requires std::same_as<std::ranges::range_value_t<Records>, R> std::vector<R> create(Records records) {
-        std::vector<R> created;
-        for (R& record : records) created.push_back(create(std::move(record)));
-        return created;
+    template <std::same_as<std::vector<R>> Records>
+    std::vector<R> create(Records records) {
+        for (R& record : records) save(record);
+        return records;
     }
 
     /// The record's key; NULL while it has none.

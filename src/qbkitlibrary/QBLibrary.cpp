@@ -40,15 +40,6 @@
 namespace qb {
 namespace {
 
-/// Builds a module and puts it under its path. A failure is reported, and the start-up goes on without the module.
-template <class Module>
-void loadModule(std::string_view name) {
-    const std::string path = configQB().libPath + std::string(name);
-    auto& loader = require<QBRequire>();
-    loader.define<Module>(path);
-    loader.load<Module>(path);
-}
-
 /// The start-up is itself a module, so that it runs once. An entry that calls its module needs it: its failure ends
 /// the start-up.
 struct LibraryStartUp {
@@ -63,57 +54,57 @@ struct LibraryStartUp {
         // A run that was given a seed, such as a test or a replay, must stay repeatable.
         const std::uint64_t seed = runtime().options().seed;
         setRandomSeed(seed == 0 ? std::nullopt : std::optional(seed));
-        loadModule<QBScreenDimensions>("QBScreenDimensions");
-        loadModule<Platform>("QBDevices");
-        loadModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));
+        loadLibraryModule<QBScreenDimensions>("QBScreenDimensions");
+        loadLibraryModule<Platform>("QBDevices");
+        loadLibraryModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));
     }
 
     static void startDisplayToolkit() {
-        loadModule<QBLoadingScreen>("QBLoadingScreen");
+        loadLibraryModule<QBLoadingScreen>("QBLoadingScreen");
         defineContent<QBContentLoading, LoadingContentParams>(loadingContentPath());
 
-        if (platform().winphone) loadModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
+        if (platform().winphone) loadLibraryModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
         installWPPlugins();
 
         // Loads localisation, the table store and analytics, after which module failures go out as error hits.
-        loadModule<DefaultStyleSheet>("QBStyle");
+        loadLibraryModule<DefaultStyleSheet>("QBStyle");
 
-        loadModule<QBPausableTimer>("QBTimer");
-        loadModule<ClassModule<TransitionControls>>("QBTransition");
-        loadModule<TransitionStack>("QBTransitionImproved");
+        loadLibraryModule<QBPausableTimer>("QBTimer");
+        loadLibraryModule<ClassModule<TransitionControls>>("QBTransition");
+        loadLibraryModule<TransitionStack>("QBTransitionImproved");
 
-        loadModule<QBUI::GlobalFonts>("QBUI");
+        loadLibraryModule<QBUI::GlobalFonts>("QBUI");
     }
 
     static void startServices() {
         analytics().initCollectingHits();
-        loadModule<QBSettingsFile>("QBSettingsFile");
+        loadLibraryModule<QBSettingsFile>("QBSettingsFile");
         QBVersion::init();
 
-        loadModule<QBLogger>("QBLogger");
+        loadLibraryModule<QBLogger>("QBLogger");
 
-        loadModule<QBRating>("QBRating");
+        loadLibraryModule<QBRating>("QBRating");
 
-        loadModule<QBMoreGames>("QBMoreGames");
-        loadModule<QBAds>("QBAds");
+        loadLibraryModule<QBMoreGames>("QBMoreGames");
+        loadLibraryModule<QBAds>("QBAds");
 
-        loadModule<QBAudio>("QBAudio");
+        loadLibraryModule<QBAudio>("QBAudio");
 
         QBRegister::registerInstall();
 
-        loadModule<QBCredits>("QBCredits");
+        loadLibraryModule<QBCredits>("QBCredits");
     }
 
     static void startLastModules() {
-        loadModule<ClassModule<StateMachine<std::string, std::string>>>("QBStateMachine");
-        loadModule<ClassModule<QBCache<Ref<DisplayObject>>>>("QBCache");
+        loadLibraryModule<ClassModule<StateMachine<std::string, std::string>>>("QBStateMachine");
+        loadLibraryModule<ClassModule<QBCache<Ref<DisplayObject>>>>("QBCache");
 
-        loadModule<QBDebug>("QBDebug");
+        loadLibraryModule<QBDebug>("QBDebug");
 
-        loadModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
+        loadLibraryModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
 
-        loadModule<QBNotification>("QBNotification");
-        loadModule<QBLocalNotifications>("QBLocalNotifications");
+        loadLibraryModule<QBNotification>("QBNotification");
+        loadLibraryModule<QBLocalNotifications>("QBLocalNotifications");
 
         require<QBActivityIndicator>().replaceNative();
 

@@ -46,7 +46,8 @@ protected:
         return randomSource().fraction();
     }
 
-    /// Notes the name when the start-up loads the module under it, and expects it in that place.
+    /// Notes the name when the start-up, or a module that it loads, loads the module under it; expects it in that
+    /// place.
     template <class Module>
     void expectEntry(const std::string& name, const std::function<void()>& whileLoading = {}) {
         expected.push_back(name);
@@ -78,9 +79,10 @@ TEST_F(StartUpTest, LoadsEachEntryUnderItsPathInItsPlace) {
     expectEntry<Platform>("QBDevices");
     expectEntry<SceneManager>("ExternalLibraries.SceneManager");
     expectEntry<QBLoadingScreen>("QBLoadingScreen", [&] { wereLoadedAhead = findModule<QBAnalytics>(); });
-    expectEntry<DefaultStyleSheet>("QBStyle", [] {
-        EXPECT_TRUE(findModule<QBI18n>() && findModule<QBTableToDisk>() && findModule<QBAnalytics>());
-    });
+    expectEntry<DefaultStyleSheet>("QBStyle");
+    expectEntry<QBI18n>("QBI18n");
+    expectEntry<QBTableToDisk>("QBTableToDisk");
+    expectEntry<QBAnalytics>("QBAnalytics");
     expectEntry<QBPausableTimer>("QBTimer");
     expectEntry<ClassModule<TransitionControls>>("QBTransition");
     expectEntry<TransitionStack>("QBTransitionImproved");

@@ -1,6 +1,7 @@
 #include "qbkitlibrary/ui/style/StyleSheet.hpp"
 
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "qbkitlibrary/ui/style/StyleResolution.hpp"
@@ -10,9 +11,9 @@ namespace qb {
 DefaultStyleSheet::DefaultStyleSheet() {
     // The factories read localised sheets and report through analytics, which from now on sends module failures as
     // error hits.
-    require<QBI18n>();
-    require<QBTableToDisk>();
-    require<QBAnalytics>();
+    loadLibraryModule<QBI18n>("QBI18n");
+    loadLibraryModule<QBTableToDisk>("QBTableToDisk");
+    loadLibraryModule<QBAnalytics>("QBAnalytics");
 }
 
 void DefaultStyleSheet::configure(const StyleSheetRef& sheet) {

@@ -10,21 +10,24 @@
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/math/RandomDraws.hpp"
+#include "qbkitlibrary/core/modules/ClassModule.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/diagnostics/QBDebug.hpp"
 #include "qbkitlibrary/diagnostics/QBLogger.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentBlockedVersion.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentLoading.hpp"
 #include "qbkitlibrary/engagement/rating/QBRating.hpp"
-#include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
-#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+#include "qbkitlibrary/runtime/QBCache.hpp"
+#include "qbkitlibrary/runtime/StateMachine.hpp"
+#include "qbkitlibrary/runtime/TransitionControls.hpp"
+#include "qbkitlibrary/runtime/TransitionStack.hpp"
 #include "qbkitlibrary/social/sdk/InstallRegistration.hpp"
 #include "qbkitlibrary/storage/QBCredits.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
-#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "qbkitlibrary/ui/fonts/QBBitmapText.hpp"
 #include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
 #include "qbkitlibrary/ui/legacy/QBUI.hpp"
@@ -36,15 +39,6 @@
 
 namespace qb {
 namespace {
-
-/// Builds a module and puts it under its path. A failure is reported, and the start-up goes on without the module.
-template <class Module>
-void loadModule(std::string_view name) {
-    const std::string path = configQB().libPath + std::string(name);
-    auto& loader = require<QBRequire>();
-    loader.define<Module>(path);
-    loader.load<Module>(path);
-}
 
 /// The start-up is itself a module, so that it runs once. An entry that calls its module needs it: its failure ends
 /// the start-up.
@@ -58,56 +52,59 @@ struct LibraryStartUp {
 
     static void startFoundation() {
         // A run that was given a seed, such as a test or a replay, must stay repeatable.
-        if (runtime().options().seed == 0) setRandomSeed();
-        loadModule<QBScreenDimensions>("QBScreenDimensions");
-        loadModule<Platform>("QBDevices");
-        loadModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));
+        const std::uint64_t seed = runtime().options().seed;
+        setRandomSeed(seed == 0 ? std::nullopt : std::optional(seed));
+        loadLibraryModule<QBScreenDimensions>("QBScreenDimensions");
+        loadLibraryModule<Platform>("QBDevices");
+        loadLibraryModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));
     }
 
     static void startDisplayToolkit() {
-        loadModule<QBLoadingScreen>("QBLoadingScreen");
+        loadLibraryModule<QBLoadingScreen>("QBLoadingScreen");
         defineContent<QBContentLoading, LoadingContentParams>(loadingContentPath());
 
-        if (platform().winphone) loadModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
+        if (platform().winphone) loadLibraryModule<WPDisplayWrapper>("QBWPWrappers.WPDisplayWrapper");
         installWPPlugins();
 
-        loadModule<QBAnalytics>("QBAnalytics");
-        loadModule<QBTableToDisk>("QBTableToDisk");
-        loadModule<QBI18n>("QBI18n");
+        // Loads localisation, the table store and analytics, after which module failures go out as error hits.
+        loadLibraryModule<DefaultStyleSheet>("QBStyle");
 
-        loadModule<DefaultStyleSheet>("QBStyle");
+        loadLibraryModule<QBPausableTimer>("QBTimer");
+        loadLibraryModule<ClassModule<TransitionControls>>("QBTransition");
+        loadLibraryModule<TransitionStack>("QBTransitionImproved");
 
-        loadModule<QBPausableTimer>("QBPausableTimer");
-
-        loadModule<QBUI::GlobalFonts>("QBUI");
+        loadLibraryModule<QBUI::GlobalFonts>("QBUI");
     }
 
     static void startServices() {
         analytics().initCollectingHits();
-        loadModule<QBSettingsFile>("QBSettingsFile");
+        loadLibraryModule<QBSettingsFile>("QBSettingsFile");
         QBVersion::init();
 
-        loadModule<QBLogger>("QBLogger");
+        loadLibraryModule<QBLogger>("QBLogger");
 
-        loadModule<QBRating>("QBRating");
+        loadLibraryModule<QBRating>("QBRating");
 
-        loadModule<QBMoreGames>("QBMoreGames");
-        loadModule<QBAds>("QBAds");
+        loadLibraryModule<QBMoreGames>("QBMoreGames");
+        loadLibraryModule<QBAds>("QBAds");
 
-        loadModule<QBAudio>("QBAudio");
+        loadLibraryModule<QBAudio>("QBAudio");
 
         QBRegister::registerInstall();
 
-        loadModule<QBCredits>("QBCredits");
+        loadLibraryModule<QBCredits>("QBCredits");
     }
 
     static void startLastModules() {
-        loadModule<QBDebug>("QBDebug");
+        loadLibraryModule<ClassModule<StateMachine<std::string, std::string>>>("QBStateMachine");
+        loadLibraryModule<ClassModule<QBCache<Ref<DisplayObject>>>>("QBCache");
 
-        loadModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
+        loadLibraryModule<QBDebug>("QBDebug");
 
-        loadModule<QBNotification>("QBNotification");
-        loadModule<QBLocalNotifications>("QBLocalNotifications");
+        loadLibraryModule<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
+
+        loadLibraryModule<QBNotification>("QBNotification");
+        loadLibraryModule<QBLocalNotifications>("QBLocalNotifications");
 
         require<QBActivityIndicator>().replaceNative();
 

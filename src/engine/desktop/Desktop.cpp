@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <thread>
 #include <utility>
 
@@ -103,8 +102,7 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
                                                                     .documentsFolder = folders.documents,
                                                                     .temporaryFolder = folders.temporary,
                                                                     .screenPixels = plannedPixels.bounds().size(),
-                                                                    .device = thisDesktop(options.simulator),
-                                                                    .seed = std::random_device{}()});
+                                                                    .device = thisDesktop(options.simulator)});
                        provideDesktopServices({.photoFolder = folders.photos.value_or(albumNamed(options.title)),
                                                .soundDevice = soundDevice});
                        require<Textures>().decodesAhead = true;

@@ -130,6 +130,12 @@ bool Files::exists(std::string_view name, Directory directory) const {
     return path && fs::is_regular_file(*path, meansAbsent);
 }
 
+bool Files::opens(std::string_view name, Directory directory) const {
+    FileCalls file(*this, locate(name, directory));
+    file.open(O_RDONLY);
+    return !file.finish();
+}
+
 std::vector<std::string> Files::list(std::string_view folder, Directory directory) const {
     std::vector<std::string> names;
     std::error_code error;

@@ -43,6 +43,8 @@ public:
     /// The full path of a file; nothing for a name that leads outside, or for a resource that does not exist.
     std::optional<std::filesystem::path> pathFor(std::string_view name, Directory directory) const;
     bool exists(std::string_view name, Directory directory) const;
+    /// Whether the file opens for reading; it is closed again at once.
+    bool opens(std::string_view name, Directory directory) const;
     /// The names in a folder of the directory ("" for the directory itself), in byte order.
     std::vector<std::string> list(std::string_view folder, Directory directory) const;
 

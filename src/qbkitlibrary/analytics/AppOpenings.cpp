@@ -4,9 +4,9 @@
 
 #include "engine/native/Notifications.hpp"
 #include "engine/net/Url.hpp"
-#include "engine/time/Timer.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 
@@ -45,7 +45,8 @@ void AppOpenings::onSystemEvent(const SystemEvent& event) {
         if (!settings().readAs<double>(kLastClosedAppTime)) settings().write(kLastClosedAppTime, wallSecondsNow());
     } else if (event.type == applicationOpen) {
         // The notification that caused the opening may come just after it, and needs the time.
-        performWithDelay(*this, 100ms, [] { settings().write(kLastClosedAppTime, nullptr); });
+        require<QBPausableTimer>().newTimer(*this, 100ms, [] { settings().write(kLastClosedAppTime, nullptr); }, 1,
+                                            {.isListed = true});
         const auto url = Url::parse(event.url.value_or(""));
         if (!url || url->params.empty()) return;
         analytics_.sendEventHit("QB-Cross Promotion", "Opened app via : " + senderOfLink(url->params));

@@ -7,6 +7,7 @@
 #include "engine/net/Http.hpp"
 #include "qbkitlibrary/analytics/AppOpenings.hpp"
 #include "qbkitlibrary/analytics/DebugTracker.hpp"
+#include "qbkitlibrary/analytics/QBAppTracker.hpp"
 #include "qbkitlibrary/analytics/SampleDraw.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
@@ -65,6 +66,7 @@ QBAnalytics::QBAnalytics() {
     }
     if (config) startEventLogging(*config);
     listenForErrors();
+    require<QBAppTracker>();
 }
 
 QBAnalytics::~QBAnalytics() = default;

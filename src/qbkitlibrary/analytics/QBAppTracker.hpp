@@ -15,6 +15,7 @@ public:
 };
 
 /// Starts the install-attribution tracker, in release builds that have it, with the setting "appTracker.developerKey".
+/// The analytics module loads it.
 struct QBAppTracker {
     QBAppTracker();
 };

@@ -4,7 +4,7 @@
 
 #include "qbkitlibrary/analytics/SampleDraw.hpp"
 #include "qbkitlibrary/bridges/WPServices.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
 
 namespace qb {

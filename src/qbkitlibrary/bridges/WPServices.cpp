@@ -2,9 +2,9 @@
 
 #include "qbkitlibrary/bridges/QBGAWrapper.hpp"
 #include "qbkitlibrary/bridges/WPEvent.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb {
 

@@ -13,7 +13,7 @@ CopyResult failCopy(std::string_view message) {
 
 }  // namespace
 
-bool doesFileExist(std::string_view fileName, Directory directory) { return files().exists(fileName, directory); }
+bool doesFileExist(std::string_view fileName, Directory directory) { return files().opens(fileName, directory); }
 
 CopyResult copyFile(std::string_view sourceName, Directory sourceDirectory, std::string_view destinationName,
                     Directory destinationDirectory, bool overwrite) {

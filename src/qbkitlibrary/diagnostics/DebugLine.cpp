@@ -5,8 +5,8 @@
 #endif
 
 #include "engine/render/Graphics.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb {
 

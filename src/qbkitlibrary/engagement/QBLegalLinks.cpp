@@ -4,10 +4,10 @@
 #include "engine/display/shapes/Line.hpp"
 #include "engine/net/Url.hpp"
 #include "qbkitlibrary/audio/QBAudio.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/engagement/PlainAddress.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentWebview.hpp"
 #include "qbkitlibrary/i18n/QBI18n.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "qbkitlibrary/ui/text/StyleTexts.hpp"
 
 namespace qb::QBLegalLinks {

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/core/Strings.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb {
 

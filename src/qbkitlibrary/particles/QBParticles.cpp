@@ -92,7 +92,7 @@ void QBParticles::CleanUp() {
     types_.forEach([this](const ParticleType& type) { DeleteParticleType(type.name); });
     emitters_.forEach([this](const ParticleEmitter& emitter) { DeleteEmitter(emitter.name()); });
     freezing_.reset();
-    lastStep_.reset();
+    isCleanedUp_ = true;
     lostTime_ = {};
     particlesRendered_ = 0;
     trace("CleanUp(): FINISHED.");

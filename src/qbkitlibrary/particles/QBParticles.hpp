@@ -112,7 +112,8 @@ public:
     void Freeze(BySystem bySystem = BySystem::no);
     /// Ends a freeze; the system cannot end one that the program asked for.
     void WakeUp(BySystem bySystem = BySystem::no);
-    /// Stops the automatic update and deletes every particle, field, type and emitter.
+    /// Stops the automatic update and deletes every particle, field, type and emitter. The first frame step after the
+    /// next emitter is made measures no time.
     void CleanUp();
     /// Prints a line for each thing that is done.
     void EnableDebug(bool state) { debug_ = state; }
@@ -150,6 +151,8 @@ private:
     Listener autoUpdate_;
     std::optional<Freezing> freezing_;
     std::optional<Millis> lastStep_;
+    /// Set by `CleanUp`: the next emitter made starts the step clock afresh.
+    bool isCleanedUp_ = false;
     Millis lostTime_{};
     int particlesRendered_ = 0;
     bool isUpdating_ = false;

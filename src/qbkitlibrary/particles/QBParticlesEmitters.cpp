@@ -17,6 +17,7 @@ void QBParticles::CreateEmitter(const std::string& name, const ParticleEmitterPa
         return print("!!! Particles.CreateEmitter(): EMITTER '{}' NOT CREATED - (ALREADY EXISTS)! NAME MUST BE UNIQUE.",
                      name);
     }
+    if (std::exchange(isCleanedUp_, false)) lastStep_.reset();
     emitters_.add(name, make<ParticleEmitter>(name, params, emitterColor_));
     trace("CreateEmitter(): ADDED EMITTER '{}'", name);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -12,77 +14,98 @@ namespace qb {
 /// Names one of an object's timers or tweens: a name of the caller's choice, or the position that a start returned.
 using ControlId = std::variant<int, std::string>;
 
-/// The timers or tweens of one object. A handle is true until it has ended, and is forgotten some time after that.
+/// The timers or tweens of one object. A handle is true until it has ended, and is let go of some time after that.
 template <class Handle>
 class ControlSlots {
 public:
-    /// A position that has never been in use, so that a stale one cannot reach a newer handle.
+    /// One past the run of positions 1, 2, ... in use. A position falls out of use when its handle is forgotten, or
+    /// some time after that has ended; a later start may then take it again.
     int nextPosition() {
-        while (byId_.contains(++lastPosition_)) continue;
-        return lastPosition_;
+        if (inOrder_.size() >= sweepAt_) dropEnded();
+        return freePositions_.empty() ? static_cast<int>(byPosition_.size()) + 1 : *freePositions_.begin();
     }
 
     void add(ControlId id, const Handle& handle) {
         if (inOrder_.size() >= sweepAt_) dropEnded();
-        // A fresh position needs no index: those rise with the order of the list.
-        const bool isAppended = id == ControlId(lastPosition_) && lastPosition_ > lastAppended_;
-        if (isAppended) lastAppended_ = lastPosition_;
-        inOrder_.push_back({handle, lastAppended_, isAppended});
-        if (isAppended) return;
-
-        const auto [first, last] = byId_.equal_range(id);
-        if (first != last && !first->second) byId_.erase(first);
+        inOrder_.push_back(handle);
+        // A position that is free needs no index entry, which keeps a long run of them cheap.
+        if (const int* position = std::get_if<int>(&id); position && *position >= 1 && claimPosition(*position)) {
+            byPosition_[*position - 1] = handle;
+            return;
+        }
         byId_.emplace(std::move(id), handle);
     }
 
     /// The handles under the id, as a copy: acting on one may run callbacks that change the slots.
     std::vector<Handle> find(const ControlId& id) const {
         std::vector<Handle> found;
-        if (const int* position = std::get_if<int>(&id); position && *position <= lastAppended_) {
-            const auto slot = std::ranges::lower_bound(inOrder_, *position, {}, &Slot::position);
-            if (slot != inOrder_.end() && slot->position == *position && slot->isAppended)
-                found.push_back(slot->handle);
-        }
+        if (const auto* slot = positionSlot(id); slot && *slot) found.push_back(*slot);
         for (auto [entry, last] = byId_.equal_range(id); entry != last; ++entry) found.push_back(entry->second);
         return found;
     }
 
-    /// Every handle, oldest first, as a copy.
-    std::vector<Handle> all() const {
-        std::vector<Handle> handles;
-        handles.reserve(inOrder_.size());
-        for (const Slot& slot : inOrder_) handles.push_back(slot.handle);
-        return handles;
+    /// Lets go of the handles under the id, which have ended, so that `find` no longer gives them.
+    void forget(const ControlId& id) {
+        byId_.erase(id);
+        if (auto* slot = positionSlot(id)) {
+            *slot = Handle();
+            freePositions_.insert(std::get<int>(id));
+        }
     }
+
+    /// Every handle, oldest first, as a copy.
+    std::vector<Handle> all() const { return inOrder_; }
 
     /// Hands every handle over, oldest first, and forgets them.
     std::vector<Handle> takeAll() {
-        std::vector<Handle> handles;
-        handles.reserve(inOrder_.size());
-        for (Slot& slot : inOrder_) handles.push_back(std::move(slot.handle));
-        inOrder_.clear();
         byId_.clear();
-        return handles;
+        byPosition_.clear();
+        freePositions_.clear();
+        return std::exchange(inOrder_, {});
     }
 
 private:
-    struct Slot {
-        Handle handle;
-        int position;  ///< Its own when it was appended, or else that of the last one that was.
-        bool isAppended;
-    };
+    const Handle* positionSlot(const ControlId& id) const { return slotOf(*this, id); }
+    Handle* positionSlot(const ControlId& id) { return slotOf(*this, id); }
+
+    template <class Self>
+    static auto* slotOf(Self& self, const ControlId& id) {
+        const int* position = std::get_if<int>(&id);
+        const bool isHeld = position && *position >= 1 && std::cmp_less_equal(*position, self.byPosition_.size());
+        return isHeld ? &self.byPosition_[*position - 1] : nullptr;
+    }
+
+    /// Takes the position unless a handle that has not ended holds it.
+    bool claimPosition(int position) {
+        const auto index = static_cast<std::size_t>(position - 1);
+        if (index < byPosition_.size() && byPosition_[index]) return false;
+        for (std::size_t gap = byPosition_.size(); gap < index; ++gap) freePositions_.insert(static_cast<int>(gap) + 1);
+        if (index >= byPosition_.size()) byPosition_.resize(index + 1);
+        freePositions_.erase(position);
+        return true;
+    }
 
     void dropEnded() {
-        std::erase_if(inOrder_, [](const Slot& slot) { return !slot.handle; });
+        std::erase_if(inOrder_, [](const Handle& handle) { return !handle; });
         std::erase_if(byId_, [](const auto& entry) { return !entry.second; });
+        for (std::size_t index = 0; index < byPosition_.size(); ++index) {
+            const int position = static_cast<int>(index) + 1;
+            if (byPosition_[index] || byId_.contains(position)) continue;
+            byPosition_[index] = Handle();
+            freePositions_.insert(position);
+        }
+        while (!byPosition_.empty() && freePositions_.erase(static_cast<int>(byPosition_.size())))
+            byPosition_.pop_back();
         sweepAt_ = 2 * inOrder_.size() + 8;
     }
 
-    std::vector<Slot> inOrder_;
+    std::vector<Handle> inOrder_;
+    /// The handle at each position, from 1 on; one that is empty or has ended leaves its position free.
+    std::vector<Handle> byPosition_;
+    std::set<int> freePositions_;
+    /// Named handles, and those that came to a position that was held.
     std::unordered_multimap<ControlId, Handle> byId_;
     std::size_t sweepAt_ = 0;
-    int lastPosition_ = 0;
-    int lastAppended_ = 0;
 };
 
 }  // namespace qb

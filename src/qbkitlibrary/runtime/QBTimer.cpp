@@ -33,7 +33,10 @@ void TimerControls::resumeTimer(const ControlId& id) {
     std::ranges::for_each(timers_.find(id), &PausableTimer::resume);
 }
 
-void TimerControls::stopTimer(const ControlId& id) { std::ranges::for_each(timers_.find(id), &PausableTimer::cancel); }
+void TimerControls::stopTimer(const ControlId& id) {
+    std::ranges::for_each(timers_.find(id), &PausableTimer::cancel);
+    timers_.forget(id);
+}
 
 bool TimerControls::hasTimer(const ControlId& id) const {
     return std::ranges::any_of(timers_.find(id), &PausableTimer::operator bool);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/runtime/ControlSlots.hpp"
-#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
 
 namespace qb {
 

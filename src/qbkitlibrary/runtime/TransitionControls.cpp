@@ -59,11 +59,10 @@ ControlId TransitionControls::startTransition(const TransitionHandle& handle) {
 }
 
 ControlId TransitionControls::startTransition(const ControlId& id, const TransitionHandle& handle) {
-    // The new tween is in place before the old one's callbacks run, so a stop from there reaches it too.
-    const auto replaced = improvedSlots().find(id);
-    improvedSlots().add(id, handle);
+    // The old tween's callbacks run before the new one is in place, so that a cancel from there cannot reach it.
     ControlId slot = id;
-    std::ranges::for_each(replaced, cancelHandle);
+    std::ranges::for_each(improvedSlots().find(slot), cancelHandle);
+    improvedSlots().add(slot, handle);
     return slot;
 }
 
@@ -74,7 +73,11 @@ void TransitionControls::forInstalled(const std::optional<ControlId>& id, auto a
 
 void TransitionControls::pauseTransition(const ControlId& id) { forInstalled(id, pauseHandle); }
 void TransitionControls::resumeTransition(const ControlId& id) { forInstalled(id, resumeHandle); }
-void TransitionControls::cancelTransition(const ControlId& id) { forInstalled(id, cancelHandle); }
+void TransitionControls::cancelTransition(const ControlId& id) {
+    forInstalled(id, cancelHandle);
+    // The engine's set lets go of the id at once, the improved one once the tween is swept away.
+    if (!isImprovedInstalled_) transitions_.forget(id);
+}
 
 void TransitionControls::pauseAllTransitions() { forInstalled(std::nullopt, pauseHandle); }
 void TransitionControls::resumeAllTransitions() { forInstalled(std::nullopt, resumeHandle); }
@@ -101,6 +104,7 @@ ControlId TransitionControls::startEngineTween(EngineStart start, Weak<DisplayOb
 ControlId TransitionControls::claimEngineSlot(std::optional<ControlId> id) {
     if (!id) return transitions_.nextPosition();
     std::ranges::for_each(transitions_.find(*id), cancelHandle);
+    transitions_.forget(*id);
     return *id;
 }
 

@@ -38,6 +38,7 @@ public:
 
     void pauseTransition(const ControlId& id);
     void resumeTransition(const ControlId& id);
+    /// Cancels the tween under the id; the engine's set also forgets the id, so that its position is free again.
     void cancelTransition(const ControlId& id);
 
     void pauseAllTransitions();

@@ -2,12 +2,12 @@
 
 #include "engine/native/Native.hpp"
 #include "qbkitlibrary/bridges/WPServices.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/i18n/QBI18n.hpp"
 #include "qbkitlibrary/runtime/QBTimer.hpp"
 #include "qbkitlibrary/social/facebook/QBFB.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb::QBShare {
 namespace {

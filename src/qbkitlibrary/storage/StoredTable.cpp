@@ -51,8 +51,8 @@ bool StoredTable::save() {
     if (!isUnsaved_) {
         retry_.cancel();
     } else if (!retry_) {
-        retry_ = engine::performWithDelay(
-            *this, retryInterval, [this] { save(); }, engine::Timer::forever);
+        retry_ = require<QBPausableTimer>().newTimer(*this, retryInterval, [this] { save(); }, engine::Timer::forever,
+                                                     {.isListed = true});
     }
     return isSaved;
 }

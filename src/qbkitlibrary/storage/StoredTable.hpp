@@ -9,7 +9,7 @@
 #include "engine/base/Json.hpp"
 #include "engine/base/Owner.hpp"
 #include "engine/base/Time.hpp"
-#include "engine/time/Timer.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 
 namespace qb {
 
@@ -58,7 +58,7 @@ private:
     std::optional<engine::Millis> blockedAt_;
     std::vector<Edit> provisionalEdits_;
     bool isUnsaved_ = false;
-    engine::Timer retry_;
+    PausableTimer retry_;
 };
 
 }  // namespace qb

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 
 namespace qb::QBVersion {

@@ -1,7 +1,7 @@
 #include "qbkitlibrary/versions/QBVersionChecker.hpp"
 
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/remote/QBTagsManager.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb::QBVersionChecker {
 

@@ -1,8 +1,8 @@
 #include "engine/scenes/SceneManager.hpp"
 #include "game/Start.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/QBConfigSelectorByStore.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "support/engine/FakeNative.hpp"
 #include "support/game/GameTest.hpp"
 

@@ -3,9 +3,11 @@
 #include "engine/native/Notifications.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
+#include "qbkitlibrary/QBLibrary.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
 #include "qbkitlibrary/analytics/QBAppTracker.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/core/SafeCall.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
 #include "support/engine/FakeNative.hpp"
@@ -147,20 +149,41 @@ TEST_F(QBAnalyticsTest, UsesTheEventLoggingServiceOnPhonesOnly) {
     }
 }
 
-TEST_F(QBAnalyticsTest, StartsTheInstallTrackerInReleaseBuildsOnly) {
+TEST_F(QBAnalyticsTest, AnOpeningForgetsTheClosingTimeOnAPausableTimer) {
+    startCollecting();
+    runtime().suspend();
+    runtime().resume();
+    runtime().raiseEvent(SystemEvent{SystemEvent::Type::applicationOpen, "game://host/data"});
+    require<QBPausableTimer>().pauseAllTimers();
+    advance(1s);
+    EXPECT_TRUE(settings().readAs<double>("kLastClosedAppTime"));
+    require<QBPausableTimer>().resumeAllTimers();
+    advance(150ms);
+    EXPECT_FALSE(settings().readAs<double>("kLastClosedAppTime"));
+}
+
+TEST_F(QBAnalyticsTest, TheStartUpStartsTheInstallTrackerOnceInReleaseBuildsThatHaveIt) {
     struct Installs : AppTrackerPlugin {
         void init(const std::string& developerKey, const std::string& appstoreID) override {
-            log += developerKey + appstoreID;
+            log += developerKey + appstoreID + ";";
         }
         std::string log;
     };
     setHostSetting("appTracker.developerKey", "key ");
-    const auto& installs = providePlugin<Installs>(AppTrackerPlugin::name);
-    for (const bool debug : {true, false}) {
-        configQB() = {.debug = debug, .appstoreID = "42"};
-        QBAppTracker();
-    }
-    EXPECT_EQ(installs.log, "key 42");
+    config.appstoreID = "42";
+    const auto startOnce = [&](bool debug, bool hasPlugin) {
+        config.debug = debug;
+        restart();
+        const Installs* installs = hasPlugin ? &providePlugin<Installs>(AppTrackerPlugin::name) : nullptr;
+        QBLibrary::start();
+        QBLibrary::start();
+        return installs ? installs->log : "";
+    };
+    EXPECT_EQ(startOnce(false, true), "key 42;");
+    EXPECT_EQ(startOnce(true, true), "");
+    EXPECT_FALSE(printed("Hostkit Enterprise: QBNAppTracker missing."));
+    EXPECT_EQ(startOnce(false, false), "");
+    EXPECT_TRUE(printed("Hostkit Enterprise: QBNAppTracker missing."));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/Files.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBConfigSelectorByStore.hpp"
 #include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "support/engine/FakeNative.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
@@ -98,7 +98,7 @@ TEST_F(EnvironmentTest, BuildSettingsTolerateAnAbsentBrokenOrOddlyTypedFile) {
     EXPECT_THAT(errorHits, IsEmpty());
 
     EXPECT_FALSE(readAs(R"({"versionCode": 1)"));
-    EXPECT_EQ(errorHits.size(), 1u);
+    EXPECT_THAT(errorHits, ElementsAre("QBTableToFile: File 'QBBuildSettings.json' is not a JSON file."));
 }
 
 TEST_F(EnvironmentTest, EveryShippedHostAndAccountIsEmpty) {

@@ -1,7 +1,31 @@
 #include "engine/scenes/SceneManager.hpp"
 #include "qbkitlibrary/QBLibrary.hpp"
+#include "qbkitlibrary/ads/QBAds.hpp"
+#include "qbkitlibrary/ads/QBMoreGames.hpp"
+#include "qbkitlibrary/analytics/QBAnalytics.hpp"
+#include "qbkitlibrary/audio/QBAudio.hpp"
+#include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/core/modules/ClassModule.hpp"
 #include "qbkitlibrary/core/modules/QBRequire.hpp"
+#include "qbkitlibrary/diagnostics/QBDebug.hpp"
+#include "qbkitlibrary/diagnostics/QBLogger.hpp"
+#include "qbkitlibrary/engagement/rating/QBRating.hpp"
+#include "qbkitlibrary/i18n/QBI18n.hpp"
+#include "qbkitlibrary/notifications/QBLocalNotifications.hpp"
+#include "qbkitlibrary/runtime/QBCache.hpp"
+#include "qbkitlibrary/runtime/StateMachine.hpp"
+#include "qbkitlibrary/runtime/TransitionControls.hpp"
+#include "qbkitlibrary/runtime/TransitionStack.hpp"
+#include "qbkitlibrary/storage/QBCredits.hpp"
+#include "qbkitlibrary/storage/QBSettings.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+#include "qbkitlibrary/ui/input/QBBackKeyListeners.hpp"
+#include "qbkitlibrary/ui/legacy/QBUI.hpp"
+#include "qbkitlibrary/ui/loading/QBLoadingScreen.hpp"
+#include "qbkitlibrary/ui/style/StyleSheet.hpp"
 #include "qbkitlibrary/versions/QBVersion.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
@@ -21,6 +45,21 @@ protected:
         QBLibrary::start();
         return randomSource().fraction();
     }
+
+    /// Notes the name when the start-up, or a module that it loads, loads the module under it; expects it in that
+    /// place.
+    template <class Module>
+    void expectEntry(const std::string& name, const std::function<void()>& whileLoading = {}) {
+        expected.push_back(name);
+        require<QBRequire>().define(configQB().libPath + name, [this, name, whileLoading](const std::string&) {
+            loaded.push_back(name);
+            auto& module = engine::require<Module>();
+            if (whileLoading) whileLoading();
+            return std::shared_ptr<Module>(&module, [](Module*) { /* the runtime owns it */ });
+        });
+    }
+
+    std::vector<std::string> expected, loaded;
 };
 
 TEST_F(StartUpTest, PutsTheLibrarysModulesUnderTheirPathsAndRunsOnce) {
@@ -34,10 +73,54 @@ TEST_F(StartUpTest, PutsTheLibrarysModulesUnderTheirPathsAndRunsOnce) {
     EXPECT_NE(randomSource().fraction(), draw);
 }
 
+TEST_F(StartUpTest, LoadsEachEntryUnderItsPathInItsPlace) {
+    bool wereLoadedAhead = false;
+    expectEntry<QBScreenDimensions>("QBScreenDimensions");
+    expectEntry<Platform>("QBDevices");
+    expectEntry<SceneManager>("ExternalLibraries.SceneManager");
+    expectEntry<QBLoadingScreen>("QBLoadingScreen", [&] { wereLoadedAhead = findModule<QBAnalytics>(); });
+    expectEntry<DefaultStyleSheet>("QBStyle");
+    expectEntry<QBI18n>("QBI18n");
+    expectEntry<QBTableToDisk>("QBTableToDisk");
+    expectEntry<QBAnalytics>("QBAnalytics");
+    expectEntry<QBPausableTimer>("QBTimer");
+    expectEntry<ClassModule<TransitionControls>>("QBTransition");
+    expectEntry<TransitionStack>("QBTransitionImproved");
+    expectEntry<QBUI::GlobalFonts>("QBUI");
+    expectEntry<QBSettingsFile>("QBSettingsFile");
+    expectEntry<QBLogger>("QBLogger");
+    expectEntry<QBRating>("QBRating");
+    expectEntry<QBMoreGames>("QBMoreGames");
+    expectEntry<QBAds>("QBAds");
+    expectEntry<QBAudio>("QBAudio");
+    expectEntry<QBCredits>("QBCredits");
+    expectEntry<ClassModule<StateMachine<std::string, std::string>>>("QBStateMachine");
+    expectEntry<ClassModule<QBCache<Ref<DisplayObject>>>>("QBCache");
+    expectEntry<QBDebug>("QBDebug");
+    expectEntry<QBBackKeyListeners::SharedInstance>("QBBackKeyListeners");
+    expectEntry<QBNotification>("QBNotification");
+    expectEntry<QBLocalNotifications>("QBLocalNotifications");
+
+    QBLibrary::start();
+    EXPECT_EQ(loaded, expected);
+    EXPECT_FALSE(wereLoadedAhead);
+}
+
 TEST_F(StartUpTest, SeedsFromTheClockUnlessTheRunWasGivenASeed) {
     EXPECT_NE(firstDrawOfANewRun(), firstDrawOfANewRun());
     options.seed = 7;
     EXPECT_EQ(firstDrawOfANewRun(), firstDrawOfANewRun());
+}
+
+TEST_F(StartUpTest, SeedsTheRandomSourceAfreshWithTheRunsSeed) {
+    options.seed = 7;
+    const auto firstDrawAfterStart = [&](int drawsBefore) {
+        restart();
+        for (int draw = 0; draw < drawsBefore; ++draw) randomSource().fraction();
+        QBLibrary::start();
+        return randomSource().fraction();
+    };
+    EXPECT_EQ(firstDrawAfterStart(0), firstDrawAfterStart(3));
 }
 
 }  // namespace

@@ -85,6 +85,16 @@ TEST_F(FileCopyTest, OverwritesOnlyWhenAsked) {
     EXPECT_EQ(destination(), kFresh);
 }
 
+TEST_F(FileCopyTest, ASourceThatDoesNotOpenForReadingIsMissing) {
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::open && path.filename() == "from" ? EACCES : 0;
+    };
+    EXPECT_EQ(copy("from", true), CopyResult::sourceMissing);
+    files().injectFault = nullptr;
+    EXPECT_FALSE(printed("read error!"));
+    EXPECT_EQ(destination(), "old");
+}
+
 TEST_F(FileCopyTest, WhicheverOperationFailsTheDestinationIsTheOldFileOrTheNewOne) {
     int operations = 1;
     for (int failing = 0; failing < operations; ++failing) {
@@ -96,7 +106,7 @@ TEST_F(FileCopyTest, WhicheverOperationFailsTheDestinationIsTheOldFileOrTheNewOn
 
         EXPECT_THAT(destination(), testing::AnyOf(kFresh, result == CopyResult::copied ? kFresh : "old")) << failing;
         EXPECT_THAT(files().list("", Directory::documents), ElementsAre("to"));
-        if (result == CopyResult::failed) operations = std::max(operations, failing + 2);
+        if (result != CopyResult::copied) operations = std::max(operations, failing + 2);
     }
     for (const char* message : {"read error!", "writeFileName open error!", "write error!"}) {
         EXPECT_TRUE(printed(message)) << message;

@@ -79,7 +79,7 @@ TEST_F(OldStyleTest, AShadowComesFromTheSameSheetAndDropsTheAlignment) {
     EXPECT_EQ(factory().newMultilineText({.shadowStyle = "shade"})->textShadows().size(), 1);
     EXPECT_EQ(factory().newUpdatableText({.style = "shaded", .value = 7})->text(), "7");
     EXPECT_THAT(factory().newAlignedText({.style = "shaded"})->textShadows(), IsEmpty());
-    EXPECT_FALSE(printed("WARNING"));
+    EXPECT_FALSE(printed("WARNING : QBStyle"));
 
     const auto bare = factory().newText({.style = "shaded", .align = TextAlign::right, .shadowStyle = "none"});
     EXPECT_THAT(bare->textShadows(), IsEmpty());

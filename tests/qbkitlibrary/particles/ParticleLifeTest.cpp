@@ -183,6 +183,15 @@ TEST_F(ParticleLife, AFreezeStopsItsClockAndOutlastsASuspend) {
     EXPECT_THAT(shown().position(), isNear(160, 238));
 }
 
+TEST_F(ParticleLife, TheFirstStepAfterACleanUpAndANewEmitterMeasuresNoTime) {
+    particles().CleanUp();
+    particles().StartAutoUpdate();
+    tick();
+    particles().CreateEmitter("e", {.x = 160, .y = 240});
+    burst({.velocityStart = 1000});
+    EXPECT_THAT(shown().position(), isNear(160, 239));
+}
+
 TEST_F(ParticleLife, TheFirstStepAfterAFreezeGoesForward) {
     particles().CleanUp();
     particles().Freeze();

@@ -49,6 +49,16 @@ TEST_F(LibraryTimerTest, TheSpeedAppliesToTimersMadeOrResumedAfterwards) {
     EXPECT_THAT(calls, ElementsAre("500", "2200", "3200"));
 }
 
+TEST_F(LibraryTimerTest, PausingAndResumingEveryTimerGoesNewestFirst) {
+    QBTimer::performWithDelay(*this, 100ms, note("older "));
+    QBTimer::performWithDelay(*this, 100ms, note("newer "));
+    auto& timers = require<QBPausableTimer>();
+    timers.pauseAllTimers();
+    timers.resumeAllTimers();
+    advance(1s);
+    EXPECT_THAT(calls, ElementsAre("newer 100", "older 100"));
+}
+
 TEST_F(LibraryTimerTest, CancelAllSparesUnlistedTimers) {
     QBTimer::performWithDelay(*this, 100ms, note("listed "), Timer::forever);
     QBTimer::performWithDelay(*this, 100ms, note("unlisted "), Timer::forever, QBTimer::Listed::no);
@@ -82,6 +92,16 @@ TEST_F(LibraryTimerTest, AnIdHoldsOneRunningTimerAndStopReachesPausedOnesToo) {
     object.resumeTimer(position);
     advance(500ms);
     EXPECT_THAT(calls, ElementsAre("next 100", "hint 200", "numbered 600"));
+}
+
+TEST_F(LibraryTimerTest, ANumberedTimerTakesTheFirstPositionThatIsFree) {
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
+    EXPECT_EQ(object.startTimer(100ms, note()), 2);
+    object.stopTimer(1);
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
+    EXPECT_EQ(object.startTimer(100ms, note()), 3);
+    object.stopAllTimers();
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
 }
 
 TEST_F(LibraryTimerTest, ACallbackMayPauseRestartOrFailItsOwnTimer) {

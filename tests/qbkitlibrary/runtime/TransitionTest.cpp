@@ -214,6 +214,27 @@ TEST_F(TransitionTest, StartingUnderAnIdCancelsThatSetsEarlierTween) {
     EXPECT_EQ((std::vector{box->x, box->alpha, box->rotation}), (std::vector{20.0, 0.0, 0.0}));
 }
 
+TEST_F(TransitionTest, ANumberedTweenTakesTheFirstPositionThatIsFree) {
+    TransitionControls owner;
+    owner.transitionTo(box, {.alpha = 0});
+    owner.transitionTo(box, {.alpha = 0});
+    owner.cancelTransition(1);
+    EXPECT_EQ(owner.transitionTo(box, {.alpha = 0}), ControlId(1));
+    EXPECT_EQ(owner.addTransitionHandle(tweenTo(*this, box, {.rotation = 90})), ControlId(3));
+
+    EXPECT_EQ(owner.startTransition(box, {.x = 10}), ControlId(1));
+    owner.cancelAllTransitions();
+    EXPECT_EQ(owner.startTransition(box, {.x = 10}), ControlId(1));
+}
+
+TEST_F(TransitionTest, TheReplacedTweensCallbacksCannotReachItsSuccessor) {
+    TransitionControls owner;
+    owner.startTransition("slide", box, {.x = 100, .onCancel = [&] { owner.cancelTransition("slide"); }});
+    owner.startTransition("slide", box, {.x = 20, .onComplete = note("successor")});
+    advance(1s);
+    EXPECT_THAT(calls, ElementsAre("successor 20"));
+}
+
 TEST_F(TransitionTest, AStopCancelsOnlyTheSetThatWasInstalledLast) {
     for (const bool isImprovedLast : {true, false}) {
         box->setPosition({});

@@ -1,5 +1,6 @@
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/core/QBNotification.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/storage/QBAsyncData.hpp"
 #include "qbkitlibrary/storage/QBCredits.hpp"
 #include "qbkitlibrary/storage/QBSettings.hpp"
@@ -149,6 +150,22 @@ TEST_F(NamedValuesTest, AChangeThatAFullDiskRefusesIsSavedOnceThereIsRoomOrToldO
     files().injectFault = nullptr;
     EXPECT_THAT(fakeNative().alerts, ElementsAre(Field(&Alert::message, HasSubstr("no room left on the disk"))));
     EXPECT_EQ(savedSettings(), Json({{"count", 1}}));
+}
+
+TEST_F(NamedValuesTest, ARefusedChangeWaitsWhileTheTimersArePaused) {
+    options.device.isSimulator = true;
+    restart();
+    files().injectFault = [](FileOperation operation, const std::filesystem::path&) {
+        return operation == FileOperation::write ? ENOSPC : 0;
+    };
+    settings().write("count", 1);
+    files().injectFault = nullptr;
+    require<QBPausableTimer>().pauseAllTimers();
+    advance(1min);
+    EXPECT_TRUE(settings().isUnsaved());
+    require<QBPausableTimer>().resumeAllTimers();
+    advance(10s);
+    EXPECT_FALSE(settings().isUnsaved());
 }
 
 TEST_F(NamedValuesTest, CreditsAnnounceEveryChangeButADeletion) {

@@ -58,6 +58,12 @@ TEST_F(RecordLayerTest, InsertsThenUpdatesAndReadsEveryTypeBack) {
     EXPECT_EQ(pets->getNumberOfRow(), 0);
 }
 
+TEST_F(RecordLayerTest, CreatesEachRecordOfAListInOrder) {
+    const auto created = pets->create(std::vector<Pet>{{.name = "Rex"}, {.name = "Tom"}});
+    EXPECT_THAT(created, ElementsAre(AllOf(Field(&Pet::id, 1), Field(&Pet::isStored, true)), Field(&Pet::id, 2)));
+    EXPECT_THAT(pets->find_by("name", "Tom"), ElementsAre(Field(&Pet::id, 2)));
+}
+
 TEST_F(RecordLayerTest, TextsAreNeverTakenForSql) {
     using namespace std::string_literals;
     const std::vector<std::string> names{"O'Hara", "(select 1)", "name", "' or ''='", "1=1", "cut\0') here"s};

@@ -201,6 +201,15 @@ TEST_F(TableStoreTest, UndecodableContentGivesErrorHitsAndNoTable) {
     }
 }
 
+TEST_F(TableStoreTest, AWriteWhoseSearchFailsSaysSoAndSavesNothing) {
+    database("tables.db").execute("create table tabletodb (id integer primary key, content char)");
+    database("QBTableToDiskMetadata.db").execute("create table qbtabletodiskmetadata (id integer primary key)");
+    tableToDisk().write(version(1), file);
+    EXPECT_THAT(takeErrorHits(), ElementsAre(StartsWith("QBTableToDiskMetadata: Failed to read 't.json': "),
+                                             StartsWith("QBTableToDB: Error searching for file 't.json': ")));
+    EXPECT_THAT(database("tables.db").query("select * from tabletodb"), IsEmpty());
+}
+
 TEST_F(TableStoreTest, SetsADamagedDatabaseAsideSoThatSavingWorksAgain) {
     tableToDisk().write(version(1), file);
     const std::string sound = files().read("tables.db", Directory::documents).bytes;
@@ -218,12 +227,12 @@ TEST_F(TableStoreTest, CopiesADefaultOnlyWhenItDecodes) {
     writeResource("good.json", R"({"a": 1})");
     writeResource("bad.json", "{");
     putFile("t.json", "mine, if garbled");
-    EXPECT_TRUE(QBTableToFile::read(file, LogicalFile{"bad.json", Directory::resources}).is_null());
+    EXPECT_TRUE(QBTableToFile::read(file, QBTableToFile::DefaultFile{"bad.json"}).is_null());
     EXPECT_THAT(errorHits, Contains("QBTableToFile: Default file 'bad.json' is not a JSON file."));
     EXPECT_EQ(QBTableToFile::readContentsOfFile(file), "mine, if garbled");
 
     const LogicalFile good{"good.json", Directory::resources};
-    QBTableToFile::read(file, good);
+    QBTableToFile::read(file, QBTableToFile::DefaultFile{"good.json"});
     tableToDisk().read({"u.json"}, good);
     QBTableToDB::read({"v.json"}, LogicalFile{"u.json"});
     EXPECT_EQ(QBTableToFile::read(file), Json({{"a", 1}}));
@@ -240,7 +249,7 @@ TEST_F(TableStoreTest, ADefaultStandingInForATableThatCouldNotBeReadIsToldAndNot
         return operation == FileOperation::read && path.filename() == "f.json" ? EIO : 0;
     };
     Json table;
-    EXPECT_EQ(QBTableToFile::readOrDefault(inFile, good, table), ReadStatus::blocked);
+    EXPECT_EQ(QBTableToFile::readOrDefault(inFile, QBTableToFile::DefaultFile{good.name}, table), ReadStatus::blocked);
     EXPECT_EQ(table, Json({{"a", 1}}));
     files().injectFault = nullptr;
     {

@@ -1,4 +1,5 @@
 #include "UiTest.hpp"
+#include "qbkitlibrary/runtime/QBTimer.hpp"
 
 namespace qb {
 namespace {
@@ -238,6 +239,17 @@ TEST_F(ScrollListTest, OverlappingAnimatedEditsEndInOrderAndTheCountFollows) {
     EXPECT_EQ(list->getItems().front(), added);
     EXPECT_EQ(added->xScale, 1);
     EXPECT_THAT([&] { list->focusOnItem(5); }, failsWith(" Index out of bounds"));
+}
+
+TEST_F(ScrollListTest, TheShiftAfterAnAnimatedRemovalWaitsOnAListedTimer) {
+    open(Axis::horizontal, {.numItems = 3});
+    list->removeItemFromList(1, true);
+    bool isListed = false;
+    for (int step = 0; step < 120 && !isListed; ++step) {
+        tick();
+        isListed = !QBTimer::timerArray().empty();
+    }
+    EXPECT_TRUE(isListed);
 }
 
 TEST_F(ScrollListTest, RemovingTheFocusedItemFocusesTheClosestWithoutALostEvent) {

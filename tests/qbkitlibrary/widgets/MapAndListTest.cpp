@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "WidgetTest.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/widgets/list/QBTableView.hpp"
 #include "qbkitlibrary/widgets/map/QBMapScroll.hpp"
 
@@ -260,6 +261,17 @@ TEST_F(LegacyListTest, ATapMayStrayNineAndOnlyALongPressHighlights) {
     EXPECT_THAT(highlighted(*list), ElementsAre(1));
     touchUp({100, 50});
     EXPECT_THAT(highlighted(*list), IsEmpty());
+}
+
+TEST_F(LegacyListTest, APressWaitsWhileTheTimersArePaused) {
+    const auto list = QBTableView::newList(numbered(30));
+    touchDown({100, 50});
+    require<QBPausableTimer>().pauseAllTimers();
+    advance(1s);
+    EXPECT_THAT(highlighted(*list), IsEmpty());
+    require<QBPausableTimer>().resumeAllTimers();
+    advance(150ms);
+    EXPECT_THAT(highlighted(*list), ElementsAre(1));
 }
 
 TEST_F(LegacyListTest, ATouchThatIsTakenAwayIsNoTap) {

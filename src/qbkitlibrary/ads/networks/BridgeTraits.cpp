@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/HostSettings.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/core/QBConfigSelectorByStore.hpp"
 #include "qbkitlibrary/core/Strings.hpp"
 #include "qbkitlibrary/natives/QBNativeInfo.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "qbkitlibrary/storage/JsonFields.hpp"
 
 namespace qb {

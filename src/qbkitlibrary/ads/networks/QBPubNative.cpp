@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "qbkitlibrary/ads/NativeAdView.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/natives/QBNativeInfo.hpp"
 #include "qbkitlibrary/runtime/QBTimer.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 #include "qbkitlibrary/storage/JsonFields.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
 

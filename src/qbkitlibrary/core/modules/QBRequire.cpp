@@ -28,6 +28,8 @@ void sendModuleFailure(const std::string& path, const std::string& message) {
 
 }  // namespace
 
+std::string libraryPath(std::string_view name) { return configQB().libPath + std::string(name); }
+
 void QBRequire::defineBody(const std::string& path, const std::type_info& type, Body body) {
     // The first definition stands, so whoever needs a path may define it without knowing who else has.
     if (definitions_.try_emplace(path, Definition{.type = &type, .body = std::move(body)}).second) memo_.clear();

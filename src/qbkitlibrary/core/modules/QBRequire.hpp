@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "qbkitlibrary/core/Prelude.hpp"
@@ -84,5 +85,18 @@ private:
     std::map<std::string, const Definition*> memo_;
     std::map<std::string, std::string> firstFailures_;
 };
+
+/// The library's module path for the name, such as "qbkitlibrary.QBUtil" for "QBUtil".
+std::string libraryPath(std::string_view name);
+
+/// Puts the runtime's module under the library's path for the name and loads it from there, as the library loads its
+/// own modules. A failure is reported, and the caller goes on without the module.
+template <class Module>
+void loadLibraryModule(std::string_view name) {
+    const std::string path = libraryPath(name);
+    auto& loader = engine::require<QBRequire>();
+    loader.define<Module>(path);
+    loader.load<Module>(path);
+}
 
 }  // namespace qb

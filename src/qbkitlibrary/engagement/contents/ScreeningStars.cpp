@@ -1,12 +1,12 @@
 #include "qbkitlibrary/engagement/contents/ScreeningStars.hpp"
 
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/engagement/RemoteValues.hpp"
 #include "qbkitlibrary/engagement/contents/QBContentFeedback.hpp"
 #include "qbkitlibrary/engagement/dialogues/QBFeedbackDialogue.hpp"
 #include "qbkitlibrary/engagement/interactions/QBInteractionManager.hpp"
 #include "qbkitlibrary/engagement/rating/QBRate.hpp"
 #include "qbkitlibrary/i18n/QBI18n.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb::ScreeningStars {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/native/Native.hpp"
 #include "qbkitlibrary/bridges/WPServices.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/Config.hpp"
 #include "qbkitlibrary/core/Platform.hpp"
 #include "qbkitlibrary/engagement/rating/QBStoreRedirector.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb::QBRate {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "qbkitlibrary/core/Prelude.hpp"
-#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 #include "qbkitlibrary/social/facebook/QBFBRequest.hpp"
 
 namespace qb {

@@ -2,10 +2,10 @@
 
 #include "engine/native/Native.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
-#include "qbkitlibrary/core/BuildSettings.hpp"
 #include "qbkitlibrary/core/SafeCall.hpp"
 #include "qbkitlibrary/engagement/rating/QBStoreRedirector.hpp"
 #include "qbkitlibrary/social/links/QBURLSchemeHandler.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 namespace qb::QBInterAppCommunication {
 

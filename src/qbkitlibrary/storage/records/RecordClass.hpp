@@ -92,6 +92,13 @@ public:
         return record;
     }
 
+    /// Saves each new record of a list in order and hands them back.
+    template <std::same_as<std::vector<R>> Records>
+    std::vector<R> create(Records records) {
+        for (R& record : records) save(record);
+        return records;
+    }
+
     /// The record's key; NULL while it has none.
     SqlValue keyOf(const R& record) const { return attributes_.front().read(record).value_or(nullValue); }
 

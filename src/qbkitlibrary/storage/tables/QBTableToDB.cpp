@@ -70,12 +70,15 @@ bool write(const Json& table, const LogicalFile& file) {
     expect(file.directory != engine::Directory::resources, "Can't write to ResourceDirectory");
     auto& store = require<TableRows>();
     const std::string content = encodeJson(table);
-    return QBTableToDiskCommon::writeToDatabase(store.rows, file.directory,
-                                                fmt::format("QBTableToDB: Failed to write to '{}'", file.name), [&] {
-                                                    TableRow row = store.rowFor(file.name);
-                                                    row.content = content;
-                                                    store.rows.save(row);
-                                                });
+    // A row that could not be looked for is not inserted either, since the insert would clash with it.
+    std::string failure;
+    return QBTableToDiskCommon::writeToDatabase(store.rows, file.directory, failure, [&] {
+        failure = fmt::format("QBTableToDB: Error searching for file '{}'", file.name);
+        TableRow row = store.rowFor(file.name);
+        failure = fmt::format("QBTableToDB: Failed to write to '{}'", file.name);
+        row.content = content;
+        store.rows.save(row);
+    });
 }
 
 }  // namespace qb::QBTableToDB

@@ -26,7 +26,8 @@ Outcome open_connection_with_directory(RecordTable& recordClass, engine::Directo
 /// Closes the class's database.
 void close_connection_with_log(RecordTable& recordClass);
 
-/// Opens, does the work and closes. What the work throws is reported after `failureText`.
+/// Opens, does the work and closes. What the work throws is reported after `failureText`, read as it then stands, so
+/// that work of several steps may name the one under way.
 Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work);
 

@@ -37,16 +37,18 @@ std::optional<std::string> usedModulePath(const LogicalFile& file) {
 
 void setUsedModulePath(const LogicalFile& file, const std::string& modulePath) {
     auto& rows = engine::require<MetadataRows>().rows;
+    std::string failure;
     const auto record = [&] {
+        failure = fmt::format("QBTableToDiskMetadata: Failed to read '{}'", file.name);
         const auto found = rows.find_by("filename", file.name);
+        failure = fmt::format("QBTableToDiskMetadata: Failed to write to '{}'", file.name);
         MetadataRow row = found.empty() ? MetadataRow() : found.front();
         if (row.usedModulePath == modulePath) return;
         row.filename = file.name;
         row.usedModulePath = modulePath;
         rows.save(row);
     };
-    QBTableToDiskCommon::writeToDatabase(
-        rows, file.directory, fmt::format("QBTableToDiskMetadata: Failed to write to '{}'", file.name), record);
+    QBTableToDiskCommon::writeToDatabase(rows, file.directory, failure, record);
 }
 
 }  // namespace qb::QBTableToDiskMetadata

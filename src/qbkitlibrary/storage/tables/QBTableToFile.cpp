@@ -64,17 +64,17 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
 
 }  // namespace
 
-Json read(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile) {
+Json read(const LogicalFile& file, const std::optional<DefaultFile>& defaultFile) {
     Json table;
     readOrDefault(file, defaultFile, table);
     return table;
 }
 
-ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile, Json& table) {
+ReadStatus readOrDefault(const LogicalFile& file, const std::optional<DefaultFile>& defaultFile, Json& table) {
     const ReadStatus status = readInto(file, table);
     if (!table.is_null() || !defaultFile) return status;
 
-    const auto text = readContentsOfFile(*defaultFile);
+    const auto text = readContentsOfFile({defaultFile->name, defaultFile->directory});
     if (!text) return status;
     Json decoded = decodeJson(*text);
     if (!decoded.is_structured()) {

@@ -7,12 +7,18 @@
 /// Keeps each table as a file of JSON text. Failures go out as error hits.
 namespace qb::QBTableToFile {
 
+/// A file to copy a missing table from, among the resources unless it says otherwise.
+struct DefaultFile {
+    std::string name = "data.txt";
+    engine::Directory directory = engine::Directory::resources;
+};
+
 /// The table in the file, or null. When there is none, the default file is copied into its place and read.
-engine::Json read(const LogicalFile& file = {}, const std::optional<LogicalFile>& defaultFile = {});
+engine::Json read(const LogicalFile& file = {}, const std::optional<DefaultFile>& defaultFile = {});
 /// Reads as a `TableBackend` does.
 ReadStatus readInto(const LogicalFile& file, engine::Json& table);
 /// Reads as `read` does, into `table`, and tells a blocked read: the default's table is then given but not copied.
-ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile, engine::Json& table);
+ReadStatus readOrDefault(const LogicalFile& file, const std::optional<DefaultFile>& defaultFile, engine::Json& table);
 /// The whole text of the file, or nothing.
 std::optional<std::string> readContentsOfFile(const LogicalFile& file);
 

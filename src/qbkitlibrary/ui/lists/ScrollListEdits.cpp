@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "engine/time/Timer.hpp"
+#include "qbkitlibrary/runtime/QBTimer.hpp"
 #include "qbkitlibrary/ui/lists/QBScrollList.hpp"
 #include "qbkitlibrary/ui/lists/ScrollStrip.hpp"
 
@@ -43,7 +43,7 @@ void ScrollList::removeItemFromList(int index, int section, bool animated, const
 void ScrollList::finishRemoval(const DisplayObject& item, bool animated) {
     const bool wasFollowed = strip_->removeItem(item, animated);
     if (animated && wasFollowed) {
-        performWithDelay(*this, ScrollStrip::shiftTime, [this] { lockOnClosestItem(); });
+        QBTimer::performWithDelay(*this, ScrollStrip::shiftTime, [this] { lockOnClosestItem(); });
     } else {
         lockOnClosestItem();
     }

@@ -32,6 +32,7 @@ struct StyleSheet {
 /// Holds the sheet of the factory calls that name none, and the screen as it was when the factories were loaded.
 class DefaultStyleSheet {
 public:
+    /// Loads the modules that the factories stand on: localisation, the table store and analytics.
     DefaultStyleSheet();
 
     /// Makes the sheet itself, or the one under the module path, the default in place of any earlier one. A sheet

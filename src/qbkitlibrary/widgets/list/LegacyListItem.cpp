@@ -59,7 +59,7 @@ bool LegacyListItem::newListItemHandler(const TouchEvent& event) {
     if (event.phase == TouchPhase::began) {
         heldTouch_ = event.id;
         stage().setFocus(this, event.id);
-        if (over_) highlightTimer_ = performWithDelay(*this, rowHighlightDelay, [this] { showHighlight(); });
+        if (over_) highlightTimer_ = QBTimer::performWithDelay(*this, rowHighlightDelay, [this] { showHighlight(); });
     } else if (heldTouch_ == event.id) {
         if (event.isOver()) return finishTouch(event);
         dropPassingHighlight();

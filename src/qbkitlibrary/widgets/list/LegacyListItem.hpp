@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/Color.hpp"
-#include "engine/time/Timer.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/runtime/QBTimer.hpp"
 
 namespace qb {
 
@@ -77,7 +77,7 @@ private:
     int id_ = 0;
     Ref<DisplayObject> default_, over_, content_;
     std::optional<TouchId> heldTouch_;
-    Timer highlightTimer_;
+    PausableTimer highlightTimer_;
 };
 
 }  // namespace qb

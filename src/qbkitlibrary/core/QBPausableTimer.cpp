@@ -1,4 +1,4 @@
-#include "qbkitlibrary/runtime/QBPausableTimer.hpp"
+#include "qbkitlibrary/core/QBPausableTimer.hpp"
 
 #include <algorithm>
 
@@ -120,11 +120,13 @@ std::vector<PausableTimer> QBPausableTimer::pendingTimers(bool onlyListed) const
 }
 
 void QBPausableTimer::pauseAllTimers() {
-    for (const auto& timer : pendingTimers()) timer.pause();
+    const auto timers = pendingTimers();
+    std::ranges::for_each(timers.rbegin(), timers.rend(), &PausableTimer::pause);
 }
 
 void QBPausableTimer::resumeAllTimers() {
-    for (const auto& timer : pendingTimers()) timer.resume();
+    const auto timers = pendingTimers();
+    std::ranges::for_each(timers.rbegin(), timers.rend(), &PausableTimer::resume);
 }
 
 void QBPausableTimer::cancelAllTimers() {

@@ -1,9 +1,10 @@
-#include "qbkitlibrary/core/BuildSettings.hpp"
+#include "qbkitlibrary/storage/BuildSettings.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "qbkitlibrary/core/JsonFile.hpp"
+#include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/core/Strings.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
 
 namespace qb {
 namespace {
@@ -32,7 +33,7 @@ const std::optional<QBBuildSettingsInfo>& buildSettings() {
     if (const auto* loaded = findModule<LoadedBuildSettings>()) return *loaded;
     // The module exists before it is filled, as whoever hears of a bad file may ask for the version.
     auto& loaded = require<LoadedBuildSettings>();
-    const Json record = readJsonObject("QBBuildSettingsInfo", "QBBuildSettings.json", Directory::resources);
+    const Json record = QBTableToFile::read({"QBBuildSettings.json", Directory::resources});
     if (!record.is_null()) loaded = buildSettingsFrom(record);
     return loaded;
 }

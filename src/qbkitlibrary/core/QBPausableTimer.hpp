@@ -69,6 +69,7 @@ public:
     /// The timers that have not ended, oldest first.
     std::vector<PausableTimer> pendingTimers(bool onlyListed = false) const;
 
+    /// Pause or resume every timer, newest first.
     void pauseAllTimers();
     void resumeAllTimers();
     void cancelAllTimers();

@@ -125,11 +125,13 @@ void Game::enterState7() {
 void Game::enterState8() {
     showIronInPlaceOfBowl();
     vanishBackButton();
-    startTimer(1000ms, [this] {
-        startFade(make<ContentFade>(FadeParams{.fadeInTime = 500ms,
-                                               .onFadeIn = [this] { startBaking(); },
-                                               .fadeOutTime = 500ms,
-                                               .onFadeOut = [this] { currentStep_->enableTouch(); }}));
+    // A kitchen that was left meanwhile has no step.
+    const auto letBake = [this] {
+        if (currentStep_) currentStep_->enableTouch();
+    };
+    startTimer(1000ms, [this, letBake] {
+        startFade(make<ContentFade>(FadeParams{
+            .fadeInTime = 500ms, .onFadeIn = [this] { startBaking(); }, .fadeOutTime = 500ms, .onFadeOut = letBake}));
     });
 }
 

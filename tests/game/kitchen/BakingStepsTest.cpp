@@ -56,6 +56,18 @@ TEST_F(BakingStepsTest, The500thStampInsideTheSprayAreaReachesTheGoal) {
     EXPECT_EQ(stamps(), 500);
 }
 
+TEST_F(BakingStepsTest, NextTappedWhileItFadesInLeavesTheStarsDone) {
+    enterStep(6);
+    touchDown(restingCan);
+    wiggle(overPan, 500);
+    touchUp(overPan);
+    advance(1700ms);
+    ASSERT_TRUE(game().currentStep()->starParticleShot);
+    tap(placeOf("bt_forward_notpressed"));
+    EXPECT_FALSE(game().currentStep()->starParticleShot);
+    EXPECT_NEAR(waitForStepToEnd(), 500, fewTicks);
+}
+
 TEST_F(BakingStepsTest, ACanThatTheSystemTakesFromTheFingerStaysWhereItIsShut) {
     enterStep(6);
     touchDown(restingCan);

@@ -100,6 +100,20 @@ TEST_F(CupcakeTest, AHundredStampsOfFrostingFinishTheStep) {
     EXPECT_FALSE(findFrame("frostingbag_notpressed"));
 }
 
+TEST_F(CupcakeTest, NextTappedWhileItFadesInLeavesTheStarsDone) {
+    auto& step = play<Step12>(newCupcake(), complete);
+    advance(600ms);
+    touchDown(findFrame("frostingbag_notpressed")->localToContent());
+    for (int i = 0; i < 100; ++i) touchMove({200.0 + i % 2, 150});
+    touchUp({200, 150});
+    advance(1700ms);
+    ASSERT_TRUE(step.starParticleShot);
+    tapNext();
+    EXPECT_FALSE(step.starParticleShot);
+    advance(600ms);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(CupcakeTest, TheOutlineIsConvexAndScales) {
     EXPECT_THAT(IcingsShapes::physicsData(0.5).get("_cupcake").at(6).shape,
                 ElementsAre(Point{-88.75, -139.25}, Point{-119.75, -65.25}, Point{-119, -95.5}));

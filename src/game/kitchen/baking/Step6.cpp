@@ -127,6 +127,7 @@ void Step6::reachGoal() {
 void Step6::nextButtonEvent() {
     if (!std::exchange(started, false)) return;
     qbAudio().playSound(sounds::kSFXButtonIn);
+    starParticleShot = false;  // The next button's fade-in may be cut short, and with it its end.
     grip_.disable();
     stopSpraySound();
     cancelAllTransitions();

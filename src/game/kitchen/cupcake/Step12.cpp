@@ -120,6 +120,7 @@ void Step12::celebrate() {
 void Step12::nextButtonEvent() {
     if (!std::exchange(started, false)) return;
     qbAudio().playSound(sounds::kSFXButtonIn);
+    starParticleShot = false;  // The next button's fade-in may be cut short, and with it its end.
     grip_.disable();
     stopPiping();
     const auto removeBag = [this] { bag_->removeSelf(); };

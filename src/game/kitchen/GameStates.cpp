@@ -182,13 +182,13 @@ void Game::enterState13() {
 void Game::enterState14() {
     vanishBackButton();
     startStep(make<Step14>(
-        waffle_, [this] { addEndGameButtons(); }, next(), promptLayer_));
+        waffle_, [this] { addEndGameButtons(); }, next()));
 }
 
 void Game::enterState15() {
     vanishBackButton();
     startStep(make<Step15>(
-        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }, promptLayer_));
+        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }));
 }
 
 void Game::showIronInPlaceOfBowl() {

@@ -204,6 +204,13 @@ TEST_F(BakingStepsTest, LidPlugAndGloveBakeTheWaffle) {
     EXPECT_FALSE(findFrame("waffle_square"));
     wiggle(onHandle, 12);
     EXPECT_TRUE(findFrame("waffle_square"));
+    // The lid that came down stays in front as it opens, beneath the waffle.
+    const Mold& iron = game().mold();
+    const Sprite& lid = iron.coverSprite();
+    EXPECT_EQ(lid.y, -225);
+    EXPECT_GT(iron.positionOf(lid), iron.positionOf(*findFrame("mold_square")));
+    EXPECT_GT(iron.positionOf(lid), iron.positionOf(*findFrame("mold_bottom1")));
+    EXPECT_LT(iron.positionOf(lid), iron.positionOf(*findFrame("waffle_square")));
     EXPECT_NEAR(200 + waitForStepToEnd(), 3200 + 500, fewTicks);
     EXPECT_EQ(game().state(), GameState::kState9);
 }

@@ -68,14 +68,31 @@ TEST_F(BakingStepsTest, NextTappedWhileItFadesInLeavesTheStarsDone) {
     EXPECT_NEAR(waitForStepToEnd(), 500, fewTicks);
 }
 
-TEST_F(BakingStepsTest, ACanThatTheSystemTakesFromTheFingerStaysWhereItIsShut) {
+TEST_F(BakingStepsTest, ACanThatTheSystemTakesFromTheFingerStaysWhereItIsSpraying) {
     enterStep(6);
     touchDown(restingCan);
     touchMove(overPan);
     touch(TouchPhase::cancelled, overPan);
     advance(600ms);
-    EXPECT_GT(placeOf("spray1").y, restingCan.y + 100) << "shut, by the pan";
+    EXPECT_TRUE(findFrame("spray2")) << "still spraying, by the pan";
+    EXPECT_EQ(placeOf("spray2"), (overPan + Point{20, -15}));
     EXPECT_FALSE(hears(sounds::kSFXFillIcing));
+    EXPECT_FALSE(isHintComing());
+
+    const int laid = stamps();
+    drag(overPan + Point{20, -15}, overPan + Point{0, 40});
+    EXPECT_GT(stamps(), laid) << "another finger takes it up again";
+}
+
+TEST_F(BakingStepsTest, TheSprayHintStandsAboveTheWholeKitchen) {
+    enterStep(6);
+    drag(restingCan, {200, 300});
+    ASSERT_TRUE(isHintComing());
+    const auto hand = findFrame("tutorialhand_touch");
+    for (const DisplayObject* above = hand.get(); above; above = above->parent()) {
+        EXPECT_NE(above, game().currentStep()) << "the hand lies outside the step";
+        EXPECT_NE(above, &game()) << "and over all the kitchen";
+    }
 }
 
 TEST_F(BakingStepsTest, OilStaysInEveryPanWhereverItIsSprayed) {

@@ -211,7 +211,13 @@ TEST_F(BakingStepsTest, LidPlugAndGloveBakeTheWaffle) {
     EXPECT_TRUE(findFrame("mold_button2"));
     EXPECT_NEAR(waitFor([] { return findFrame("mold_button3") != nullptr; }), 5000, fewTicks);
     touchUp({140, 105});
+    auto& light = dynamic_cast<Sprite&>(*findFrame("mold_button3"));
+    int lightings = 0;
+    light.addEventListener<SpriteEvent>(
+        *this, [&](const SpriteEvent& event) { lightings += event.phase == SpriteEvent::Phase::began ? 1 : 0; });
     unplug();
+    EXPECT_EQ(lightings, 1) << "pulling the plug lights 'done' again";
+    EXPECT_TRUE(findFrame("mold_button3"));
     EXPECT_FALSE(isHintComing());
 
     drag(restingGlove, {150, 300});

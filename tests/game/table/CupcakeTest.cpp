@@ -34,8 +34,13 @@ TEST_F(CupcakeTest, IsPouredBakedPatternedAndServed) {
     cupcake->changePattern("", pink);
     EXPECT_FALSE(findFrame("pattern3"));
     EXPECT_EQ(colorOf("mold1"), pink);
+    EXPECT_FALSE(cupcake->plate);
     cupcake->get();
     EXPECT_EQ(cupcake->backLayer->childAt(1), findFrame("plate"));
+    EXPECT_EQ(cupcake->plate, findFrame("plate"));
+    EXPECT_EQ(cupcake->numLayers, 1);
+    EXPECT_TRUE(cupcake->notEadibleItens.empty());
+    EXPECT_EQ(cupcake->fillingFlavour, "kChococream");
 
     const auto wall = newGroup();
     wall->setPosition({160, 240});

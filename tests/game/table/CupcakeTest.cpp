@@ -105,6 +105,28 @@ TEST_F(CupcakeTest, AHundredStampsOfFrostingFinishTheStep) {
     EXPECT_FALSE(findFrame("frostingbag_notpressed"));
 }
 
+TEST_F(CupcakeTest, TheBagStaysInHandAndPaintsOnAfterTheHundredthStamp) {
+    const auto cupcake = newCupcake();
+    cupcake->frostingColor = {1, 0, 0};
+    auto& step = play<Step12>(cupcake, complete);
+    advance(600ms);
+    touchDown(findFrame("frostingbag_notpressed")->localToContent());
+    for (int i = 0; i < 100; ++i) touchMove({200.0 + i % 2, 150});
+    ASSERT_TRUE(step.starParticleShot);
+    advance(3s);                   // for the stars to fade
+    const Point beside{100, 225};  // where the nozzle comes with the finger at (140, 150)
+    const Pixel before = colorAt(beside);
+    for (int i = 0; i < 4; ++i) touchMove({140.0 + i % 2, 150});
+    advance(600ms);
+    EXPECT_NEAR(findFrame("frostingbag_notpressed")->localToContent().x, 161, 1) << "in hand";
+    const Pixel after = colorAt(beside);
+    EXPECT_GT(after.r - after.g, before.r - before.g + 50) << "and painting";
+    EXPECT_TRUE(qbAudio().isPlaying(sounds::kSFXFillIcing));
+    touchUp({141, 150});
+    advance(600ms);
+    EXPECT_GT(findFrame("frostingbag_notpressed")->localToContent().x, 250) << "home once let go";
+}
+
 TEST_F(CupcakeTest, NextTappedWhileItFadesInLeavesTheStarsDone) {
     auto& step = play<Step12>(newCupcake(), complete);
     advance(600ms);

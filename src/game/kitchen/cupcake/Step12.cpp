@@ -71,9 +71,8 @@ void Step12::pipe(Point finger) {
     stamp("cupcake_frosting_reflex.png", {});
     cupcake_->frostingSnapshot->paint();
     if (++totalBrushes_ != neededBrushes) return;
-    // Enabling it anew lets go of the finger.
-    grip_.enable(*bag_);
-    releaseBag();
+    // The bag stays in hand, and goes on painting until it is let go.
+    hint_->stopTutorial();
     celebrate();
 }
 

@@ -19,9 +19,9 @@ namespace {
 
 /// One row of the settings: a label and its check box.
 struct SettingsSwitch {
-    const char* label;
-    bool (*isTicked)();
-    void (*setTicked)(bool);
+    const char* label = "";
+    bool (*isTicked)() = nullptr;
+    void (*setTicked)(bool) = nullptr;
     /// What follows the click, if anything.
     void (*afterClick)(bool) = nullptr;
 };

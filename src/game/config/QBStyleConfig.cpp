@@ -38,7 +38,7 @@ StyleSection<BackgroundStyle> backgroundStyles() {
     const ImageReference wall{sheets::tiles, "background_ingamewall"};
     const auto [width, height] = screen().size();
     return {
-        {"blueTiles", tiles({sheets::tiles, "background_menus"}, 1000, height)},
+        {"blueTiles", tiles({sheets::menuTiles, "background_menus"}, 1000, height)},
         {"gameFloorTiles", tiles(floor, 3 * width, height)},
         {"gameWallTiles", tiles(wall, 3 * width, {})},
         {"photoBlueTiles", tiles(floor, width - 36, height - 36)},

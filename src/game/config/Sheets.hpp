@@ -15,6 +15,7 @@ inline const SheetReference background = named("Background/Background");
 inline const SheetReference general = named("General/General");
 inline const SheetReference widgets = named("General/Widgets");
 inline const SheetReference tiles = named("Tiles/Tiles");
+inline const SheetReference menuTiles = named("Tiles/Menus");
 inline const SheetReference home = named("ScreenHome/Home");
 inline const SheetReference settings = named("ScreenSettings/Settings");
 inline const SheetReference cookBook = named("ScreenCookBook/CookBook");

@@ -52,7 +52,6 @@ Game::Game() : GameObject(GameConstants::kGameObjectNotifications), machine_(sta
     stepLayer_ = emplace<Group>();
     bearLayer_ = emplace<Group>();
     backButton_ = add(newBackButton([this] { backButtonEvent(); }));
-    promptLayer_ = emplace<Group>();
 }
 
 void Game::onStart() {
@@ -136,7 +135,6 @@ void Game::addEndGameButtons() {
     endGameButtons_ = emplace<EndGameButtons>(EndGameButtons::Actions{.goHome = [this] { goToHomeEvent(); },
                                                                       .reset = [this] { resetButtonEvent(); },
                                                                       .takePhoto = [this] { photoButtonEvent(); }});
-    promptLayer_->toFront();
 }
 
 void Game::animateResetButton() {

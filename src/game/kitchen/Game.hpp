@@ -98,8 +98,6 @@ private:
     Ref<Group> stepLayer_, bearLayer_;
     Ref<DisplayObject> backButton_;
     Ref<EndGameButtons> endGameButtons_;
-    /// Above the end-of-game buttons, so that a prompt over the waffle takes every touch.
-    Ref<Group> promptLayer_;
     Ref<GameStep> currentStep_;
     Weak<BearAnimation> bearAnimation_;
     bool isBackButtonWanted_ = true;

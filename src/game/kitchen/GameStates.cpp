@@ -125,11 +125,13 @@ void Game::enterState7() {
 void Game::enterState8() {
     showIronInPlaceOfBowl();
     vanishBackButton();
-    startTimer(1000ms, [this] {
-        startFade(make<ContentFade>(FadeParams{.fadeInTime = 500ms,
-                                               .onFadeIn = [this] { startBaking(); },
-                                               .fadeOutTime = 500ms,
-                                               .onFadeOut = [this] { currentStep_->enableTouch(); }}));
+    // A kitchen that was left meanwhile has no step.
+    const auto letBake = [this] {
+        if (currentStep_) currentStep_->enableTouch();
+    };
+    startTimer(1000ms, [this, letBake] {
+        startFade(make<ContentFade>(FadeParams{
+            .fadeInTime = 500ms, .onFadeIn = [this] { startBaking(); }, .fadeOutTime = 500ms, .onFadeOut = letBake}));
     });
 }
 
@@ -180,13 +182,13 @@ void Game::enterState13() {
 void Game::enterState14() {
     vanishBackButton();
     startStep(make<Step14>(
-        waffle_, [this] { addEndGameButtons(); }, next(), promptLayer_));
+        waffle_, [this] { addEndGameButtons(); }, next()));
 }
 
 void Game::enterState15() {
     vanishBackButton();
     startStep(make<Step15>(
-        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }, promptLayer_));
+        waffle_, [this] { animateResetButton(); }, [this] { removeResetButton(); }));
 }
 
 void Game::showIronInPlaceOfBowl() {

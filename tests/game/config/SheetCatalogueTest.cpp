@@ -171,12 +171,13 @@ const std::vector<SheetContract>& catalogue() {
                  Names{"holder_nextingredient", "title"}},
             {"assets.ScreenSettings.Settings-sheet", buttonFrames({"bt_checkboxoff", "bt_checkboxon", "bt_restore"})},
             {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}},
-            {"assets.Tiles.Tiles-sheet", Names{"background_ingamefloor", "background_ingamewall", "background_menus",
-                                               "standmixer_balcony", "standmixer_bg"} +
-                                             each("box_border_{}", {"bot", "left", "right", "top"}) +
-                                             each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}) +
-                                             each("boxbook_border_{}", {"bottom", "left", "right", "top"}) +
-                                             each("boxbook_corner_{}", {"botleft", "botright", "topleft", "topright"})},
+            {"assets.Tiles.Menus-sheet", {"background_menus"}},
+            {"assets.Tiles.Tiles-sheet",
+             Names{"background_ingamefloor", "background_ingamewall", "standmixer_balcony", "standmixer_bg"} +
+                 each("box_border_{}", {"bot", "left", "right", "top"}) +
+                 each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}) +
+                 each("boxbook_border_{}", {"bottom", "left", "right", "top"}) +
+                 each("boxbook_corner_{}", {"botleft", "botright", "topleft", "topright"})},
 
             {"qbkitlibrary.QBAssets.QBContentFeedback.QBContentFeedback-sheet",
              Names{"box_rating", "ratingstar_off", "ratingstar_on"} +
@@ -356,7 +357,7 @@ const std::vector<BoxContract>& boxes() {
         {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}, {265, 242}},
         {"assets.Tiles.Tiles-sheet", {"background_ingamefloor"}, {32, 32}},
         {"assets.Tiles.Tiles-sheet", {"background_ingamewall"}, {30, 156}},
-        {"assets.Tiles.Tiles-sheet", {"background_menus"}, {64, 64}},
+        {"assets.Tiles.Menus-sheet", {"background_menus"}, {64, 64}},
         {"assets.Tiles.Tiles-sheet", {"box_border_bot", "box_border_top"}, {30, 32}},
         {"assets.Tiles.Tiles-sheet", {"box_border_left", "box_border_right"}, {32, 30}},
         {"assets.Tiles.Tiles-sheet", each("box_corner_{}", {"botleft", "botright", "topleft", "topright"}), {32, 32}},
@@ -473,6 +474,36 @@ TEST_F(SheetCatalogueTest, NamesAreExactAndNumbersFollowTheirByteOrder) {
                                          {"loading1", "loading2", "loading3", "loading4", "loading4"}),
         testing::ElementsAre(1, 2, 3, 4, 4));
     EXPECT_EQ(SheetInfo("assets.ScreenGame.EatSlice-sheet")->getFrameIndex("particle_eat"), 3);
+}
+
+TEST_F(SheetCatalogueTest, TheScreenSheetsNumberTheirFramesAsTheirTablesDo) {
+    // Each sheet's frames from number 1 on.
+    const std::vector<SheetContract> numbered = {
+        {"assets.ScreenHome.Home-sheet",
+         {"bt_cookbookbig_notpressed", "bt_cookbookbig_pressed", "bt_decorate_notpressed", "bt_decorate_pressed",
+          "bt_like_notpressed", "bt_like_pressed", "bt_make_notpressed", "bt_make_pressed", "bt_moregames_notpressed",
+          "bt_moregames_pressed", "bt_settings_notpressed", "bt_settings_pressed", "holder_nextingredient", "title"}},
+        {"assets.ScreenSettings.Settings-sheet",
+         {"bt_checkboxoff_notpressed", "bt_checkboxoff_pressed", "bt_checkboxon_notpressed", "bt_checkboxon_pressed",
+          "bt_restore_notpressed", "bt_restore_pressed"}},
+        {"assets.ScreenTutorial.Tutorial-sheet", {"tutorial1", "tutorial2"}},
+        {"assets.Tiles.Tiles-sheet",
+         {"background_ingamefloor", "background_ingamewall",   "box_border_bot",         "box_border_left",
+          "box_border_right",       "box_border_top",          "box_corner_botleft",     "box_corner_botright",
+          "box_corner_topleft",     "box_corner_topright",     "boxbook_border_bottom",  "boxbook_border_left",
+          "boxbook_border_right",   "boxbook_border_top",      "boxbook_corner_botleft", "boxbook_corner_botright",
+          "boxbook_corner_topleft", "boxbook_corner_topright", "standmixer_balcony",     "standmixer_bg"}},
+    };
+    for (const auto& [module, frames] : numbered) {
+        for (const char* scale : {"", "-ipad", "-ipadhd"}) {
+            const auto data = scaledImageSheet(module + scale);
+            ASSERT_TRUE(data) << module << scale;
+            EXPECT_EQ(data->frameIndex.size(), frames.size()) << module << scale;
+            for (int number = 1; const std::string& frame : frames) {
+                EXPECT_EQ(data->getFrameIndex(frame), number++) << module << scale << " " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(SheetCatalogueTest, ThePlainPicturesBesideTheSheetsAreThereAtEachScale) {

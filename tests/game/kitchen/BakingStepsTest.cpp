@@ -56,14 +56,43 @@ TEST_F(BakingStepsTest, The500thStampInsideTheSprayAreaReachesTheGoal) {
     EXPECT_EQ(stamps(), 500);
 }
 
-TEST_F(BakingStepsTest, ACanThatTheSystemTakesFromTheFingerStaysWhereItIsShut) {
+TEST_F(BakingStepsTest, NextTappedWhileItFadesInLeavesTheStarsDone) {
+    enterStep(6);
+    touchDown(restingCan);
+    wiggle(overPan, 500);
+    touchUp(overPan);
+    advance(1700ms);
+    ASSERT_TRUE(game().currentStep()->starParticleShot);
+    tap(placeOf("bt_forward_notpressed"));
+    EXPECT_FALSE(game().currentStep()->starParticleShot);
+    EXPECT_NEAR(waitForStepToEnd(), 500, fewTicks);
+}
+
+TEST_F(BakingStepsTest, ACanThatTheSystemTakesFromTheFingerStaysWhereItIsSpraying) {
     enterStep(6);
     touchDown(restingCan);
     touchMove(overPan);
     touch(TouchPhase::cancelled, overPan);
     advance(600ms);
-    EXPECT_GT(placeOf("spray1").y, restingCan.y + 100) << "shut, by the pan";
+    EXPECT_TRUE(findFrame("spray2")) << "still spraying, by the pan";
+    EXPECT_EQ(placeOf("spray2"), (overPan + Point{20, -15}));
     EXPECT_FALSE(hears(sounds::kSFXFillIcing));
+    EXPECT_FALSE(isHintComing());
+
+    const int laid = stamps();
+    drag(overPan + Point{20, -15}, overPan + Point{0, 40});
+    EXPECT_GT(stamps(), laid) << "another finger takes it up again";
+}
+
+TEST_F(BakingStepsTest, TheSprayHintStandsAboveTheWholeKitchen) {
+    enterStep(6);
+    drag(restingCan, {200, 300});
+    ASSERT_TRUE(isHintComing());
+    const auto hand = findFrame("tutorialhand_touch");
+    for (const DisplayObject* above = hand.get(); above; above = above->parent()) {
+        EXPECT_NE(above, game().currentStep()) << "the hand lies outside the step";
+        EXPECT_NE(above, &game()) << "and over all the kitchen";
+    }
 }
 
 TEST_F(BakingStepsTest, OilStaysInEveryPanWhereverItIsSprayed) {
@@ -182,7 +211,13 @@ TEST_F(BakingStepsTest, LidPlugAndGloveBakeTheWaffle) {
     EXPECT_TRUE(findFrame("mold_button2"));
     EXPECT_NEAR(waitFor([] { return findFrame("mold_button3") != nullptr; }), 5000, fewTicks);
     touchUp({140, 105});
+    auto& light = dynamic_cast<Sprite&>(*findFrame("mold_button3"));
+    int lightings = 0;
+    light.addEventListener<SpriteEvent>(
+        *this, [&](const SpriteEvent& event) { lightings += event.phase == SpriteEvent::Phase::began ? 1 : 0; });
     unplug();
+    EXPECT_EQ(lightings, 1) << "pulling the plug lights 'done' again";
+    EXPECT_TRUE(findFrame("mold_button3"));
     EXPECT_FALSE(isHintComing());
 
     drag(restingGlove, {150, 300});
@@ -192,6 +227,13 @@ TEST_F(BakingStepsTest, LidPlugAndGloveBakeTheWaffle) {
     EXPECT_FALSE(findFrame("waffle_square"));
     wiggle(onHandle, 12);
     EXPECT_TRUE(findFrame("waffle_square"));
+    // The lid that came down stays in front as it opens, beneath the waffle.
+    const Mold& iron = game().mold();
+    const Sprite& lid = iron.coverSprite();
+    EXPECT_EQ(lid.y, -225);
+    EXPECT_GT(iron.positionOf(lid), iron.positionOf(*findFrame("mold_square")));
+    EXPECT_GT(iron.positionOf(lid), iron.positionOf(*findFrame("mold_bottom1")));
+    EXPECT_LT(iron.positionOf(lid), iron.positionOf(*findFrame("waffle_square")));
     EXPECT_NEAR(200 + waitForStepToEnd(), 3200 + 500, fewTicks);
     EXPECT_EQ(game().state(), GameState::kState9);
 }

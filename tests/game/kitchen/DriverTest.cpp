@@ -135,5 +135,17 @@ TEST_F(DriverTest, TheEndGameButtonsWaitForAStartedStepAndGoHomeOnce) {
     EXPECT_THAT(takeScreenNames(), ElementsAre("HomeScreen"));
 }
 
+TEST_F(DriverTest, AKitchenLeftWhileTheIronFadesInForBakingStaysSound) {
+    // A kitchen kept loaded is stopped, and so loses its step, while the fade around the iron goes on.
+    scenes().purgeOnSceneChange = false;
+    enterStep(7);
+    game().addEndGameButtons();
+    game().transitionWithInput(GameInput::kNext);
+    advance(1200ms);
+    tapFrame("bt_home_notpressed");
+    settle();
+    EXPECT_THAT(takeScreenNames(), testing::Contains("HomeScreen"));
+}
+
 }  // namespace
 }  // namespace mellotop

@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/Mixer.hpp"
 #include "engine/scenes/SceneManager.hpp"
 #include "game/config/QBAudioConfig.hpp"
 #include "game/config/SettingsKeys.hpp"
@@ -64,6 +66,56 @@ TEST_F(SettingsTest, TheSoundSwitchesAreHeardAtOnce) {
     EXPECT_FALSE(qbAudio().isPlaying(sounds::kBGMMenu));
     toggle("Music");
     EXPECT_TRUE(qbAudio().isPlaying(sounds::kBGMMenu));
+}
+
+/// A mixer that makes no sound, and notes the file of each sound as it begins.
+class LoggingMixer : public Mixer {
+public:
+    std::shared_ptr<engine::Sound> load(const std::filesystem::path& path, bool streamed) override {
+        auto sound = silent_->load(path, streamed);
+        return sound ? std::make_shared<LoggedSound>(std::move(sound), path.filename().string(), begun) : nullptr;
+    }
+
+    std::vector<std::string> begun;
+
+private:
+    class LoggedSound : public engine::Sound {
+    public:
+        LoggedSound(std::shared_ptr<engine::Sound> sound, std::string name, std::vector<std::string>& log)
+            : Sound(sound->length(), sound->isStream()), sound_(std::move(sound)), name_(std::move(name)), log_(log) {}
+        std::unique_ptr<Voice> newVoice(int loops) const override {
+            log_.push_back(name_);
+            return sound_->newVoice(loops);
+        }
+
+    private:
+        std::shared_ptr<engine::Sound> sound_;
+        std::string name_;
+        std::vector<std::string>& log_;
+    };
+
+    std::shared_ptr<Mixer> silent_ = Mixer::silent();
+};
+
+class SwitchSoundsTest : public SettingsTest {
+protected:
+    void launch() override {
+        provide<Audio>(mixer);
+        SettingsTest::launch();
+    }
+
+    const std::shared_ptr<LoggingMixer> mixer = std::make_shared<LoggingMixer>();
+};
+
+TEST_F(SwitchSoundsTest, TheMenuMusicIsAskedForAfterTheClick) {
+    const auto fileName = [](const SoundRef& sound) { return std::filesystem::path(sound->file).filename().string(); };
+    openSettings();
+    mixer->begun.clear();
+    toggle("Music");
+    EXPECT_THAT(mixer->begun, testing::ElementsAre(fileName(sounds::kSFXButtonGeneric))) << "music switched off";
+    mixer->begun.clear();
+    toggle("Music");
+    EXPECT_THAT(mixer->begun, testing::ElementsAre(fileName(sounds::kSFXButtonGeneric), fileName(sounds::kBGMMenu)));
 }
 
 TEST_F(SettingsTest, ALongUserNameShrinksToFitAndAShortOneGrowsBack) {

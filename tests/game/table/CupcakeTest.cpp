@@ -34,8 +34,13 @@ TEST_F(CupcakeTest, IsPouredBakedPatternedAndServed) {
     cupcake->changePattern("", pink);
     EXPECT_FALSE(findFrame("pattern3"));
     EXPECT_EQ(colorOf("mold1"), pink);
+    EXPECT_FALSE(cupcake->plate);
     cupcake->get();
     EXPECT_EQ(cupcake->backLayer->childAt(1), findFrame("plate"));
+    EXPECT_EQ(cupcake->plate, findFrame("plate"));
+    EXPECT_EQ(cupcake->numLayers, 1);
+    EXPECT_TRUE(cupcake->notEadibleItens.empty());
+    EXPECT_EQ(cupcake->fillingFlavour, "kChococream");
 
     const auto wall = newGroup();
     wall->setPosition({160, 240});
@@ -98,6 +103,42 @@ TEST_F(CupcakeTest, AHundredStampsOfFrostingFinishTheStep) {
     advance(600ms);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(findFrame("frostingbag_notpressed"));
+}
+
+TEST_F(CupcakeTest, TheBagStaysInHandAndPaintsOnAfterTheHundredthStamp) {
+    const auto cupcake = newCupcake();
+    cupcake->frostingColor = {1, 0, 0};
+    auto& step = play<Step12>(cupcake, complete);
+    advance(600ms);
+    touchDown(findFrame("frostingbag_notpressed")->localToContent());
+    for (int i = 0; i < 100; ++i) touchMove({200.0 + i % 2, 150});
+    ASSERT_TRUE(step.starParticleShot);
+    advance(3s);                   // for the stars to fade
+    const Point beside{100, 225};  // where the nozzle comes with the finger at (140, 150)
+    const Pixel before = colorAt(beside);
+    for (int i = 0; i < 4; ++i) touchMove({140.0 + i % 2, 150});
+    advance(600ms);
+    EXPECT_NEAR(findFrame("frostingbag_notpressed")->localToContent().x, 161, 1) << "in hand";
+    const Pixel after = colorAt(beside);
+    EXPECT_GT(after.r - after.g, before.r - before.g + 50) << "and painting";
+    EXPECT_TRUE(qbAudio().isPlaying(sounds::kSFXFillIcing));
+    touchUp({141, 150});
+    advance(600ms);
+    EXPECT_GT(findFrame("frostingbag_notpressed")->localToContent().x, 250) << "home once let go";
+}
+
+TEST_F(CupcakeTest, NextTappedWhileItFadesInLeavesTheStarsDone) {
+    auto& step = play<Step12>(newCupcake(), complete);
+    advance(600ms);
+    touchDown(findFrame("frostingbag_notpressed")->localToContent());
+    for (int i = 0; i < 100; ++i) touchMove({200.0 + i % 2, 150});
+    touchUp({200, 150});
+    advance(1700ms);
+    ASSERT_TRUE(step.starParticleShot);
+    tapNext();
+    EXPECT_FALSE(step.starParticleShot);
+    advance(600ms);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(CupcakeTest, TheOutlineIsConvexAndScales) {

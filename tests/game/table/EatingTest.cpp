@@ -25,9 +25,8 @@ protected:
         }
         const Pixel pixel = colorAt(mouthful);
         uneaten = Color::bytes(pixel.r, pixel.g, pixel.b);
-        prompts = make<Group>();
         return play<Step15>(
-            waffle, [this] { isResetShown = true; }, [this] { isResetShown = false; }, prompts);
+            waffle, [this] { isResetShown = true; }, [this] { isResetShown = false; });
     }
     /// Takes a bite, and waits for its crumbs and the sparkles to fade.
     void bite() {
@@ -38,7 +37,6 @@ protected:
 
     Color uneaten;
     bool isResetShown = false;
-    Ref<Group> prompts;
 };
 
 TEST_F(EatingTest, CandlesLeaveBeforeTheFirstBite) {
@@ -108,8 +106,10 @@ TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedback) {
 
     Step15& second = serve();
     const auto stack = [&]() -> Ref<QBContentStack> {
-        if (prompts->children().empty()) return nullptr;
-        return std::dynamic_pointer_cast<QBContentStack>(prompts->children().front());
+        for (const auto& child : second.children()) {
+            if (auto stack = std::dynamic_pointer_cast<QBContentStack>(child)) return stack;
+        }
+        return nullptr;
     };
     advance(1s);
     tap(mouthful);
@@ -118,8 +118,6 @@ TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedback) {
     ASSERT_TRUE(stack());
     EXPECT_EQ(stack()->getAmountContents(), 1);
     EXPECT_FALSE(interactionManager().perform(interactions::firstInteraction, {.contentStack = stack()}));
-    second.gameObject_stop();
-    EXPECT_THAT(prompts->children(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -16,15 +16,11 @@ class RevealTest : public TableTest {
 protected:
     Step14& serve(Ingredient topping) {
         waffle->changeCover(topping);
-        promptLayer = newGroup();
-        auto& step = play<Step14>(
-            waffle, [this] { ++buttonCalls; }, complete, promptLayer);
-        promptLayer->toFront();
-        return step;
+        return play<Step14>(
+            waffle, [this] { ++buttonCalls; }, complete);
     }
 
     int buttonCalls = 0;
-    Ref<Group> promptLayer;  // above the end-of-game buttons
 };
 
 TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
@@ -53,7 +49,7 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     EXPECT_FALSE(findFrame("bt_forward_notpressed"));
     step.onExitPhotoScreen();
     EXPECT_TRUE(findText("Banana"));
-    EXPECT_EQ(promptLayer->numChildren(), 1) << "the pop-up shades the end-of-game buttons";
+    EXPECT_TRUE(dynamic_cast<UnlockedIngredients*>(step.children().back().get())) << "on top of the step";
     tapText("OK!");
 
     tapNext();
@@ -61,7 +57,6 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     advance(1s);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(step.isRemoved());
-    EXPECT_EQ(promptLayer->numChildren(), 0);
     EXPECT_TRUE(findFrame("waffle_round")) << "the waffle outlives the step";
 }
 

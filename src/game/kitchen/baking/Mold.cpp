@@ -86,13 +86,17 @@ void Mold::playLid(std::string_view sequence) {
     placeLid();
 }
 
-// The picture of the closed lid fits only down on the pan, and the other two only up on the hinge.
+// The picture of the closed lid fits only down on the pan, and the other two only up on the hinge. A lid that has
+// come down stays in front, also once it opens, and the baked waffle goes on top of it.
 void Mold::placeLid() {
-    const bool isOpening = coverSprite_->sequence() == openingSequence;
-    const bool isClosed = coverSprite_->frame() == (isOpening ? 1 : coverSprite_->numFrames());
-    coverSprite_->y = isClosed ? closedLidY : openLidY;
-    isClosed ? coverSprite_->toFront() : coverSprite_->toBack();
-    if (bakedImage_ && isOpening && !isClosed) bakedImage_->isVisible = true;
+    if (coverSprite_->sequence() == openingSequence) {
+        if (coverSprite_->frame() < 2) return;
+        coverSprite_->y = openLidY;
+        if (bakedImage_) bakedImage_->isVisible = true;
+    } else if (coverSprite_->frame() == coverSprite_->numFrames()) {
+        coverSprite_->y = closedLidY;
+        coverSprite_->toFront();
+    }
 }
 
 void Mold::showLight(std::string_view sequence) {

@@ -41,10 +41,11 @@ Step6::Step6(Ref<Mold> mold, Completion onComplete)
       grip_({.onGrab = [this](const TouchEvent&) { startSpraying(); },
              .onMove = [this](const TouchEvent& event) { moveCan(event); },
              .onRelease = [this](const TouchEvent&) { dropCan(); },
-             .onCancel = [this](const TouchEvent&) { closeCan(); }}) {
+             .onCancel = [this](const TouchEvent&) { stopSpraySound(); }}) {
     addCan();
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
-    handTutorial_ = emplace<HandTutorial>(
+    // The hand stands over the whole scene, the bear and the driver's buttons too.
+    handTutorial_ = make<HandTutorial>(
         HandTutorialParams{.from = canPlace() - Point{0, 20}, .to = screen().center(), .time = 1000ms});
 }
 
@@ -65,6 +66,7 @@ void Step6::onStop() {
     GameStep::onStop();
     stopSpraySound();
     handTutorial_->stopTutorial();
+    handTutorial_->removeSelf();
 }
 
 void Step6::startSpraying() {
@@ -127,6 +129,7 @@ void Step6::reachGoal() {
 void Step6::nextButtonEvent() {
     if (!std::exchange(started, false)) return;
     qbAudio().playSound(sounds::kSFXButtonIn);
+    starParticleShot = false;  // The next button's fade-in may be cut short, and with it its end.
     grip_.disable();
     stopSpraySound();
     cancelAllTransitions();

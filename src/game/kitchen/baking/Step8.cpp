@@ -53,6 +53,7 @@ void Step8::addHints() {
     const Point center = screen().center();
     const Point plugOut = center + Point{-10, -135};
     const Point plugIn = center + Point{-10, -150};
+    // The fingertip lies 26 points above the hand's centre: 50 points higher, it would point above the lid's handle.
     lidHint_ = addHint(center + Point{0, -160}, center + Point{0, 30}, 3000ms);
     gloveHint_ = addHint(OvenGlove::restPoint() + Point{0, 25}, center + Point{0, 150}, 500ms);
     plugInHint_ = addHint(plugOut, plugIn, 500ms);
@@ -109,6 +110,7 @@ void Step8::heatCompleted() {
 
 void Step8::startGlove() {
     setPlugHint(nullptr);
+    mold_->buttonStateDone();
     emplace<OvenGlove>(OvenGlove::Handlers{.onPicked = [this] { gloveHint_->stopTutorial(); },
                                            .onDropped = [this] { gloveHint_->startTutorial(); },
                                            .onHandle = [this] { openLidMoveCake(); }});

@@ -58,7 +58,8 @@ void Cupcake::bakeDough(Color tintBaked, Millis bakingTime) {
 
 Cupcake& Cupcake::get() {
     setScale(1);
-    backLayer->insert(1, newCupcakePart("plate"));
+    plate = newCupcakePart("plate");
+    backLayer->insert(1, plate);
     return *this;
 }
 

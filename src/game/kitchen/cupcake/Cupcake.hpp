@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/display/Canvas.hpp"
@@ -29,9 +30,17 @@ public:
     const Ref<Canvas> frostingSnapshot;
     const Ref<Group> toppingGroup = emplace<Group>();
 
+    /// The case holds one cake, where a waffle may stack three.
+    static constexpr int numLayers = 1;
     Ingredient doughFlavour = Ingredient::kChocolate;
+    /// A cream that the catalogue of ingredients does not hold, so only its id.
+    std::string fillingFlavour = "kChococream";
     Color frostingColor = Color::gray(0.3);
     int toppingCount = 0;
+    /// Toppers to be taken off before eating; none so far.
+    std::vector<Ref<DisplayObject>> notEadibleItens;
+    /// Null until the cupcake is served.
+    Ref<Image> plate;
 
     /// Remembers the background for `applyBgOnWaffle`.
     void addBg(Background background) { bg_ = std::move(background); }

@@ -71,9 +71,8 @@ void Step12::pipe(Point finger) {
     stamp("cupcake_frosting_reflex.png", {});
     cupcake_->frostingSnapshot->paint();
     if (++totalBrushes_ != neededBrushes) return;
-    // Enabling it anew lets go of the finger.
-    grip_.enable(*bag_);
-    releaseBag();
+    // The bag stays in hand, and goes on painting until it is let go.
+    hint_->stopTutorial();
     celebrate();
 }
 
@@ -120,6 +119,7 @@ void Step12::celebrate() {
 void Step12::nextButtonEvent() {
     if (!std::exchange(started, false)) return;
     qbAudio().playSound(sounds::kSFXButtonIn);
+    starParticleShot = false;  // The next button's fade-in may be cut short, and with it its end.
     grip_.disable();
     stopPiping();
     const auto removeBag = [this] { bag_->removeSelf(); };

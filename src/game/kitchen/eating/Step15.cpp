@@ -36,13 +36,11 @@ Ref<DisplayObject> newBite() {
 
 }  // namespace
 
-Step15::Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::function<void()> removeResetButton,
-               Ref<Group> promptLayer)
+Step15::Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::function<void()> removeResetButton)
     : GameStep("Step15", {}),
       waffle_(std::move(waffle)),
       addResetButton_(std::move(addResetButton)),
-      removeResetButton_(std::move(removeResetButton)),
-      promptLayer_(std::move(promptLayer)) {
+      removeResetButton_(std::move(removeResetButton)) {
     insert(waffle_);
     biteArea_ =
         emplace<TouchArea>(Bounds::around(middleOfMeal(), {0.9 * screen().screenWidth, 0.6 * screen().screenHeight}));
@@ -63,10 +61,7 @@ void Step15::onStop() {
     resumeListener_.remove();
     biteArea_->removeEventListeners<TouchEvent>(*this);
     removeAndReset(sparksEmitter_);
-    if (contentStack_) {
-        contentStack_->gameObject_stop();
-        contentStack_->removeSelf();
-    }
+    if (contentStack_) contentStack_->gameObject_stop();
     biteParticle().deleteEmitters();
     waffle_->leave(*this);
     GameStep::onStop();
@@ -139,7 +134,7 @@ void Step15::bite(Point at) {
 }
 
 void Step15::showRating() {
-    contentStack_ = promptLayer_->emplace<QBContentStack>();
+    contentStack_ = emplace<QBContentStack>();
     contentStack_->gameObject_start();
     if (interactionManager().perform(interactions::firstInteraction, {.contentStack = contentStack_})) {
         reportFact(interactions::displayedFirstIngredientRating, true);

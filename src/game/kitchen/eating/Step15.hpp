@@ -15,9 +15,8 @@ class BearAnimation;
 /// The player eats the waffle, a bite a touch. It never completes: the way out is the home button.
 class Step15 : public GameStep {
 public:
-    /// The feedback prompt goes into `promptLayer`, which lies above every button of the table.
-    Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::function<void()> removeResetButton,
-           Ref<Group> promptLayer);
+    /// The feedback prompt lies on top of the step, beneath the end-of-game buttons.
+    Step15(Ref<Waffle> waffle, std::function<void()> addResetButton, std::function<void()> removeResetButton);
 
     /// Makes the waffle whole again.
     void resetCanvas() override;
@@ -36,7 +35,6 @@ private:
 
     Ref<Waffle> waffle_;
     std::function<void()> addResetButton_, removeResetButton_;
-    Ref<Group> promptLayer_;
     Ref<DisplayObject> biteArea_;
     Ref<Canvas> snapshot_;
     Ref<DisplayObject> emitter_;

@@ -15,11 +15,10 @@
 
 namespace mellotop {
 
-Step14::Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete, Ref<Group> promptLayer)
+Step14::Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete)
     : GameStep("Step14", std::move(onComplete)),
       waffle_(std::move(waffle)),
-      buttonsCallback_(std::move(buttonsCallback)),
-      promptLayer_(std::move(promptLayer)) {
+      buttonsCallback_(std::move(buttonsCallback)) {
     insert(waffle_);
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
     reveal_ = emplace<Group>();
@@ -71,7 +70,7 @@ void Step14::revealRecipe(const std::string& recipe) {
 void Step14::checkForUnlockedIngredients() {
     if (newlyUnlockedIngredients_.empty()) return badge_->fadeAway();
 
-    popUp_ = promptLayer_->emplace<UnlockedIngredients>(newlyUnlockedIngredients_);
+    popUp_ = emplace<UnlockedIngredients>(newlyUnlockedIngredients_);
     popUp_->setPosition(screen().center());
     gameObject_insert(*popUp_);
     startTimer(1000ms, [this] { badge_->gameObject_stop(); });

@@ -12,9 +12,9 @@ class UnlockedIngredients;
 /// Records and reveals the waffle's recipe, if it is a new one, with the ingredients that it unlocks.
 class Step14 : public GameStep {
 public:
-    /// `buttonsCallback` shows the end-of-game buttons. The pop-up of the ingredients unlocked goes into `promptLayer`,
-    /// which lies above those buttons, so that its shade keeps them from being pressed until it has been seen.
-    Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete, Ref<Group> promptLayer);
+    /// `buttonsCallback` shows the end-of-game buttons. The pop-up of the ingredients unlocked lies on top of the step,
+    /// over the next button, and beneath those buttons, which stay live.
+    Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete);
 
     void onEntryPhotoScreen(Group& background) override;
     void onExitPhotoScreen() override;
@@ -35,7 +35,6 @@ private:
     Ref<DisplayObject> nextButton_;
     Ref<Group> reveal_;  // The badge, which stays out of a photo.
     Ref<RecipeBadge> badge_;
-    Ref<Group> promptLayer_;
     Ref<UnlockedIngredients> popUp_;
     Ref<BearAnimation> bearAnimation_;
 };

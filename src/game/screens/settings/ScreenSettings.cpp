@@ -19,23 +19,23 @@ namespace {
 
 /// One row of the settings: a label and its check box.
 struct SettingsSwitch {
-    const char* label;
-    bool (*isTicked)();
-    void (*setTicked)(bool);
+    const char* label = "";
+    bool (*isTicked)() = nullptr;
+    void (*setTicked)(bool) = nullptr;
+    /// What follows the click, if anything.
+    void (*afterClick)(bool) = nullptr;
 };
 
 constexpr SettingsSwitch settingsSwitches[] = {
     {"Hide Helper", [] { return !settings().read(settingsKeys::isHelperEnable, true); },
      [](bool isHidden) { settings().write(settingsKeys::isHelperEnable, !isHidden); }},
-    {"Music", [] { return qbAudio().getEnableBgm(); },
-     [](bool isOn) {
-         qbAudio().setEnableBgm(isOn);
-         if (isOn) qbAudio().playSound(sounds::kBGMMenu);
-     }},
+    // Music that was just switched off refuses to play.
+    {"Music", [] { return qbAudio().getEnableBgm(); }, [](bool isOn) { qbAudio().setEnableBgm(isOn); },
+     [](bool) { qbAudio().playSound(sounds::kBGMMenu); }},
     {"Sound Effects", [] { return qbAudio().getEnableSfx(); }, [](bool isOn) { qbAudio().setEnableSfx(isOn); }},
     {"Notifications", [] { return localNotifications().getEnableLocalNotifications(); },
+     [](bool isOn) { localNotifications().setEnableLocalNotifications(isOn); },
      [](bool isOn) {
-         localNotifications().setEnableLocalNotifications(isOn);
          if (!isOn) localNotifications().unregisterAll();
      }},
 };
@@ -44,9 +44,11 @@ void addSwitchRow(Group& view, const SettingsSwitch& row, double y) {
     const auto toggle = [&row](const ButtonEvent& event) {
         auto& checkBox = dynamic_cast<StateButton&>(*event.target->parent());
         checkBox.goToNextState();
-        row.setTicked(checkBox.currentState() == StateId(true));
-        // The click comes last, so that switching the effects off is silent and switching them on is heard.
+        const bool isTicked = checkBox.currentState() == StateId(true);
+        row.setTicked(isTicked);
+        // The click follows the change, so that switching the effects off is silent and switching them on is heard.
         qbAudio().playSound(sounds::kSFXButtonGeneric);
+        if (row.afterClick) row.afterClick(isTicked);
     };
     view.insert(QBStyle::newText(
         {.style = "settings", .label = row.label, .x = screen().centerX + 40, .y = y - kTextYOffset, .anchorX = 1}));

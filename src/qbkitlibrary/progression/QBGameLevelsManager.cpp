@@ -38,7 +38,8 @@ void QBGameLevelsManager::initWithParams(QBGameLevelsManagerParams params) {
         level.locked = flagOf(level.savedInfos, "locked").value_or(level.locked);
     }
     assumedRecord_.reset();
-    if (record.empty() && isBlocked) {
+    // What a blocked read gives, if anything, may not be the stored record: only changes are laid over that one.
+    if (isBlocked) {
         assumedRecord_.emplace(currentRecord());
     } else {
         commit();
@@ -86,7 +87,10 @@ void QBGameLevelsManager::setLevelLockedByName(const std::string& name, bool loc
 
 void QBGameLevelsManager::commit() {
     const Json record = currentRecord();
-    if (!assumedRecord_) return place_.write(record);
+    if (!assumedRecord_) {
+        place_.write(record);
+        return;
+    }
     const auto change = [before = *assumedRecord_, record](Json& stored) { layChangesOver(stored, before, record); };
     if (place_.edit(change)) *assumedRecord_ = record;
 }

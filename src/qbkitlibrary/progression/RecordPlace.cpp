@@ -25,12 +25,10 @@ ReadStatus RecordPlace::readInto(engine::Json& record) const {
     return status;
 }
 
-void RecordPlace::write(const engine::Json& record) const {
-    if (filename) {
-        tableToDisk().write(record, {*filename});
-    } else {
-        settings().write(settingsKey, record);
-    }
+bool RecordPlace::write(const engine::Json& record) const {
+    if (filename) return tableToDisk().write(record, {*filename});
+    settings().write(settingsKey, record);
+    return true;
 }
 
 bool RecordPlace::edit(std::function<void(engine::Json&)> change) const {
@@ -45,8 +43,7 @@ bool RecordPlace::edit(std::function<void(engine::Json&)> change) const {
     engine::Json record;
     if (tableToDisk().readInto({*filename}, record) == ReadStatus::blocked) return false;
     changeObject(record);
-    write(record);
-    return true;
+    return write(record);
 }
 
 }  // namespace qb

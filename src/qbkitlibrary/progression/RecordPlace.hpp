@@ -18,10 +18,10 @@ struct RecordPlace {
     engine::Json read() const;
     /// The same, and whether a lock or an I/O error hides what is stored. Defaults must not be written over it then.
     ReadStatus readInto(engine::Json& record) const;
-    /// Saves at once.
-    void write(const engine::Json& record) const;
+    /// Saves at once, and says whether the record reached its file; the settings keep one until they can save it.
+    bool write(const engine::Json& record) const;
     /// Changes the stored object and saves. Blocked settings run `change` again later, so it captures by value; a
-    /// blocked table is left as it is, which gives false.
+    /// blocked table is left as it is, which gives false, as does a change that could not be saved.
     bool edit(std::function<void(engine::Json& record)> change) const;
 };
 

@@ -94,6 +94,8 @@ TEST_F(UnreadableRecords, ALevelThatWasUnlockedStaysSo) {
         QBGameLevelsManager unaware(params);
         ASSERT_EQ(unaware.getLevel()->name, "a");
         unaware.setLevelLockedByName("c", false);
+        // A second manager reads back the first one's change, which is not the stored record either.
+        QBGameLevelsManager(params).setLevelLockedByName("a", false);
         makeReadable();
         unaware.commit();
 

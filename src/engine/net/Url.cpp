@@ -30,7 +30,8 @@ bool staysUnescaped(char c, UrlEscaping escaping) {
 }  // namespace
 
 std::optional<Url> Url::parse(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos || !curl()) return std::nullopt;
+    // An empty text is no address, and needs no library opened to say so.
+    if (text.empty() || text.find('\0') != std::string_view::npos || !curl()) return std::nullopt;
     const std::unique_ptr<CURLU, decltype(curl()->urlCleanup)> handle(curl()->url(), curl()->urlCleanup);
     const unsigned flags = CURLU_NON_SUPPORT_SCHEME | CURLU_NO_AUTHORITY | CURLU_ALLOW_SPACE;
     if (!handle || curl()->urlSet(handle.get(), CURLUPART_URL, std::string(text).c_str(), flags) != CURLUE_OK) {

@@ -39,14 +39,10 @@ Notification notificationFromJson(const Json& json) {
 
 }  // namespace
 
-NotificationSchedule::NotificationSchedule(std::optional<FileRef> file) : file_(std::move(file)) {
-    load();
-    watchClock();
-}
+NotificationSchedule::NotificationSchedule(std::optional<FileRef> file) : file_(std::move(file)) { load(); }
 
 NotificationId NotificationSchedule::schedule(WallTime due, Notification notification) {
-    pending_.push_back({++lastId_, due, std::move(notification)});
-    save();
+    makeChange([added = Pending{++lastId_, due, std::move(notification)}](auto& pending) { pending.push_back(added); });
     watchClock();
     return lastId_;
 }
@@ -56,11 +52,19 @@ NotificationId NotificationSchedule::schedule(Seconds fromNow, Notification noti
 }
 
 void NotificationSchedule::cancel(NotificationId id) {
-    if (std::erase_if(pending_, [id](const Pending& pending) { return pending.id == id; }) > 0) save();
+    if (std::ranges::none_of(pending_, [id](const Pending& pending) { return pending.id == id; })) return;
+    makeChange([id](auto& pending) { std::erase_if(pending, [id](const Pending& one) { return one.id == id; }); });
 }
 
 void NotificationSchedule::cancelAll() {
-    if (!std::exchange(pending_, {}).empty()) save();
+    if (isRead_ && pending_.empty()) return;
+    makeChange([](auto& pending) { pending.clear(); });
+}
+
+void NotificationSchedule::makeChange(const Change& change) {
+    change(pending_);
+    if (!isRead_) unreadChanges_.push_back(change);
+    save();
 }
 
 void NotificationSchedule::watchClock() {
@@ -79,19 +83,28 @@ void NotificationSchedule::deliverDue() {
 
 void NotificationSchedule::load() {
     const FileContent content = file_ ? files().read(file_->filename, file_->baseDir) : FileContent{};
-    if (content.bytes.empty()) return;
+    if (content.error && !content.error->isNotFound()) {
+        print("WARNING : NotificationSchedule - cannot read '{}': {}", file_->filename, content.error->reason);
+        return;
+    }
+    std::vector<Pending> stored;
     try {
-        for (const Json& entry : Json::parse(content.bytes)) {
+        for (const Json& entry : content.bytes.empty() ? Json::array() : Json::parse(content.bytes)) {
             const Seconds left = Seconds(entry.at("due").get<double>()) - wallNow().time_since_epoch();
-            if (left > Seconds::zero()) pending_.push_back({++lastId_, afterNow(left), notificationFromJson(entry)});
+            if (left > Seconds::zero()) stored.push_back({++lastId_, afterNow(left), notificationFromJson(entry)});
         }
     } catch (const Json::exception&) {
         print("WARNING : NotificationSchedule - '{}' is damaged; its reminders are lost", file_->filename);
     }
+    for (const Change& change : std::exchange(unreadChanges_, {})) change(stored);
+    pending_ = std::move(stored);
+    isRead_ = true;
+    watchClock();
 }
 
-void NotificationSchedule::save() const {
-    if (!file_) return;
+void NotificationSchedule::save() {
+    if (!isRead_) load();
+    if (!file_ || !isRead_) return;
     Json list = Json::array();
     for (const Pending& pending : pending_) list.push_back(pendingToJson(pending));
     const std::string text = list.dump(-1, ' ', false, Json::error_handler_t::replace);

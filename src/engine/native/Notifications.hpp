@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +44,9 @@ public:
         Notification notification;
     };
 
-    /// With a file the schedule outlives the application; what fell due between two runs is dropped.
+    /// With a file the schedule outlives the application; what fell due between two runs is dropped. While the file
+    /// cannot be read (for another reason than its absence) it is not written over: the changes are kept, and made on
+    /// what it holds once a later change finds it readable.
     explicit NotificationSchedule(std::optional<FileRef> file = {});
 
     NotificationId schedule(WallTime due, Notification notification);
@@ -56,13 +59,19 @@ public:
     const std::vector<Pending>& pending() const { return pending_; }
 
 private:
+    using Change = std::function<void(std::vector<Pending>& pending)>;
+
     void watchClock();
     void deliverDue();
+    /// Makes the change, keeps it while the file is unread, and saves.
+    void makeChange(const Change& change);
     void load();
-    void save() const;
+    void save();
 
     std::optional<FileRef> file_;
     std::vector<Pending> pending_;
+    bool isRead_ = false;
+    std::vector<Change> unreadChanges_;
     NotificationId lastId_ = 0;
     Listener clockWatch_;
 };

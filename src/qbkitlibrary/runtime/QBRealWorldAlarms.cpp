@@ -68,7 +68,8 @@ bool QBRealWorldAlarms::save() {
         arm();
     }
     if (isProvisional()) {
-        sendErrorHit(fmt::format("QBRealWorldAlarms: Not saving '{}' while it cannot be read.", filename_));
+        const char* why = unread_.isBlocked() ? "while it cannot be read" : "before it is loaded";
+        sendErrorHit(fmt::format("QBRealWorldAlarms: Not saving '{}' {}.", filename_, why));
         return false;
     }
     Json records = Json::array();

@@ -21,8 +21,9 @@ struct QBRealWorldAlarmsConfig {
 
 /// Sends notifications at moments of the wall clock. Starting it loads its schedule, so change that only afterwards.
 /// An alarm whose time passes while the object runs is sent once, and stays in the schedule until it is cleaned.
-/// A schedule that a lock or an I/O error kept from being loaded is provisional: it is not saved, and the changes made
-/// to it are made again on the saved one once that can be read, which is tried at saves, now and then.
+/// A schedule that has not been loaded yet, or that a lock or an I/O error kept from being loaded, is provisional: it
+/// is not saved, and the changes made to it are made again on the saved one once that is loaded. After a blocked read
+/// that is tried at saves, now and then.
 class QBRealWorldAlarms : public GameObject {
 public:
     explicit QBRealWorldAlarms(QBRealWorldAlarmsConfig config = {});

@@ -12,17 +12,20 @@
 
 namespace qb {
 
-/// What the owner of a stored table keeps while a lock or an I/O error keeps that table from being read. The table in
-/// memory is then provisional: it must not be saved as it is, and the edits made to it are kept, to be made again on
-/// the stored table once that can be read.
+/// What the owner of a stored table keeps until that table has been read: before the first read, after the owner has
+/// let the table go, and while a lock or an I/O error keeps it from being read. The table in memory is then
+/// provisional: it must not be saved as it is, and the edits made to it are kept, to be made again on the stored table
+/// once that is read.
 template <class Table>
 class ProvisionalEdits {
 public:
     /// May run a second time, much later, so it captures by value.
     using Edit = std::function<void(Table& table)>;
 
+    /// Whether the stored table has yet to be read.
+    bool isProvisional() const { return !isRead_; }
     /// Whether the last read of the stored table was blocked.
-    bool isProvisional() const { return blockedAt_.has_value(); }
+    bool isBlocked() const { return blockedAt_.has_value(); }
     /// Whether to try reading again. Waiting for a lock holds the frame, so that is done only every few seconds.
     bool isDueForRead() const {
         constexpr std::chrono::seconds retryInterval{3};
@@ -40,10 +43,18 @@ public:
     void afterRead(ReadStatus status, Table& stored) {
         for (const Edit& change : edits_) engine::guarded([&] { change(stored); });
         blockedAt_ = status == ReadStatus::blocked ? std::optional(engine::now()) : std::nullopt;
-        if (!isProvisional()) edits_.clear();
+        isRead_ = !isBlocked();
+        if (isRead_) edits_.clear();
+    }
+
+    /// The owner has let the table in memory go: until the next read, edits are kept and nothing is saved.
+    void afterUnload() {
+        isRead_ = false;
+        blockedAt_.reset();
     }
 
 private:
+    bool isRead_ = false;
     std::optional<engine::Millis> blockedAt_;
     std::vector<Edit> edits_;
 };

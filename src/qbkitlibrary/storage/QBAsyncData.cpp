@@ -91,7 +91,8 @@ void QBAsyncData::notifyWithPrefix(const SignalPath& path, const Json& data, con
 bool QBAsyncData::overwriteSavedData() {
     if (unread_.isDueForRead()) catchUp();
     if (isProvisional()) {
-        sendErrorHit(fmt::format("QBAsyncData: Not saving '{}' while it cannot be read.", config_.filename));
+        const char* why = unread_.isBlocked() ? "while it cannot be read" : "before it is restored";
+        sendErrorHit(fmt::format("QBAsyncData: Not saving '{}' {}.", config_.filename, why));
         return false;
     }
     return tableToDisk().write(*data_, {config_.filename});
@@ -121,7 +122,8 @@ void QBAsyncData::catchUp() {
 
 void QBAsyncData::hibernateData() {
     overwriteSavedData();
-    // Changes that could not be saved are kept for the next restore.
+    // Changes that could not be saved, and those made from now on, are kept for the next restore.
+    unread_.afterUnload();
     unload();
 }
 

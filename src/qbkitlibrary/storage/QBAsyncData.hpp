@@ -31,9 +31,10 @@ struct QBAsyncDataConfig {
 
 /// Named values that announce their changes as a `Signal<DataChange>`. The owner decides when to restore and save them.
 ///
-/// When a lock or an I/O error keeps the saved values from being read at a restore, the store is provisional: it saves
-/// nothing, and the changes made to it are made again on the saved values once those can be read, which is tried at
-/// saves, now and then, and at the next restore.
+/// Before its first restore, after a hibernation, and while a lock or an I/O error keeps the saved values from being
+/// read at a restore, the store is provisional: it saves nothing, and the changes made to it are made again on the
+/// saved values once those are read. After a blocked read that is tried at saves, now and then; otherwise, and in any
+/// case, at the next restore.
 class QBAsyncData {
 public:
     explicit QBAsyncData(QBAsyncDataConfig config = {});

@@ -136,6 +136,31 @@ TEST_F(NativeTest, AScheduleWithAFileOutlivesTheRunAndSurvivesDamage) {
     }
 }
 
+TEST_F(NativeTest, AScheduleThatCannotBeReadIsNotWrittenOverAndKeepsItsChangesUntilItIs) {
+    const FileRef file{"pending.json", Directory::documents};
+    NotificationSchedule(file).schedule(168h, {.alert = "stored"});
+    const std::string stored = files().read(file.filename, file.baseDir).bytes;
+    const auto alerts = [](const NotificationSchedule& schedule) {
+        std::vector<std::string> names;
+        for (const auto& pending : schedule.pending()) names.push_back(pending.notification.alert);
+        return names;
+    };
+
+    files().injectFault = [](auto operation, const auto& path) {
+        return operation == Files::Operation::read && path.filename() == "pending.json" ? EIO : 0;
+    };
+    NotificationSchedule schedule(file);
+    schedule.cancel(schedule.schedule(2h, {.alert = "cancelled"}));
+    schedule.schedule(1h, {.alert = "new"});
+    EXPECT_THAT(alerts(schedule), ElementsAre("new"));
+    files().injectFault = nullptr;
+    EXPECT_EQ(files().read(file.filename, file.baseDir).bytes, stored);
+
+    schedule.schedule(3h, {.alert = "later"});
+    EXPECT_THAT(alerts(schedule), ElementsAre("stored", "new", "later"));
+    EXPECT_THAT(alerts(NotificationSchedule(file)), ElementsAre("stored", "new", "later"));
+}
+
 TEST(MailTest, AnHtmlBodyKeepsItsBreaksAndLinksAsPlainText) {
     Mail mail{.body = "<html><body>Tom &amp; me<br><br><a href='http://x/?a=1&amp;b'>Go!</a></body></html> 1 < 2"};
     EXPECT_EQ(mail.plainBody(), mail.body);

@@ -111,6 +111,22 @@ TEST_F(RealWorldAlarms, AScheduleThatCouldNotBeLoadedIsNotSavedOverAndKeepsItsCh
     EXPECT_THAT(names, testing::ElementsAre("oven", "kTea", "kTea"));
 }
 
+TEST_F(RealWorldAlarms, OneAddedBeforeTheStartIsLaidOverTheStoredSchedule) {
+    alarms().newAlarm(kTea, 10s);
+    {
+        QBRealWorldAlarms early;
+        early.newAlarm(kOven, 5s);
+        early.gameObject_start();
+        EXPECT_EQ(early.schedule().size(), 2u);
+        early.gameObject_stop();
+    }
+    kill();
+    restart();
+    std::vector<std::string> names;
+    for (const Alarm& alarm : alarms().schedule()) names.push_back(alarm.notification.path.back());
+    EXPECT_THAT(names, testing::ElementsAre("oven", "kTea"));
+}
+
 class RealWorldClocks : public LibraryTest {
 protected:
     static QBRealWorldClocks& clocks() { return require<QBRealWorldClocks>(); }
@@ -155,6 +171,26 @@ TEST_F(RealWorldClocks, ClocksThatCouldNotBeLoadedAreNotSavedOver) {
     EXPECT_TRUE(clocks().getClock("bake") && clocks().getClock("boil"));
     clocks().gameObject_stop();
     EXPECT_EQ(QBAsyncData::peekDataFile("qbrealworldclocks.json").size(), 2u);
+}
+
+TEST_F(RealWorldClocks, ClocksSetBeforeTheStartOrAfterTheStopAreLaidOverTheStoredOnes) {
+    const auto saved = [] { return QBAsyncData::peekDataFile("qbrealworldclocks.json"); };
+    clocks().gameObject_start();
+    clocks().setClock("bake", 100s);
+    clocks().gameObject_stop();
+    clocks().setClock("boil", 50s);
+    EXPECT_TRUE(saved().contains("bake"));
+    clocks().gameObject_start();
+    clocks().gameObject_stop();
+    EXPECT_EQ(saved().size(), 2u);
+
+    restart();
+    clocks().setClock("fry", 10s);
+    EXPECT_EQ(saved().size(), 2u);
+    clocks().gameObject_start();
+    EXPECT_TRUE(clocks().getClock("bake") && clocks().getClock("boil") && clocks().getClock("fry"));
+    clocks().gameObject_stop();
+    EXPECT_EQ(saved().size(), 3u);
 }
 
 TEST_F(RealWorldClocks, AreAnnouncedOnChangesTicksAndStartsButNeverAsAbsent) {

@@ -205,6 +205,7 @@ TEST_F(NamedValuesTest, TheSettingsTableKeepsOnlySeededKeysAndBindsThem) {
 TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestores) {
     QBAsyncData data({.notificationsPrefix = {"kData"}});
     listenTo(data);
+    data.restoreLocalData();
     for (const Json& value : {Json(), Json(5), Json(5), Json::array({1}), Json::array({1})})
         data.writeLocalData("a", value);
     const QBTableProxy view = data.getLocalData();

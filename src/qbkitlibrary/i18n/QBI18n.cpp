@@ -1,6 +1,7 @@
 #include "qbkitlibrary/i18n/QBI18n.hpp"
 
 #include "qbkitlibrary/core/Config.hpp"
+#include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/i18n/LocaleChain.hpp"
 #include "qbkitlibrary/i18n/TranslationStore.hpp"
@@ -13,8 +14,10 @@ namespace {
 constexpr const char* localeChoiceFile = "QBI18n.json";
 constexpr const char* defaultLocale = "en";
 
-Json readLocaleChoice() {
-    const Json saved = QBTableToFile::read({localeChoiceFile});
+/// The stored choice, or nothing while the file cannot be read, when writing would replace what it holds.
+std::optional<Json> readLocaleChoice() {
+    Json saved;
+    if (QBTableToFile::readInto({localeChoiceFile}, saved) == ReadStatus::blocked) return std::nullopt;
     return saved.is_object() ? saved : Json::object();
 }
 
@@ -35,7 +38,7 @@ QBI18n::~QBI18n() = default;
 
 void QBI18n::setup() {
     reset();
-    const Json choice = readLocaleChoice();
+    const Json choice = readLocaleChoice().value_or(Json::object());
     const std::string wanted = chosenOr(choice, "locale", config_.currentLocale.value_or(getSystemLocale()));
     fallbackLocale_ = chosenOr(choice, "fallbackLocale", config_.fallbackLocale);
     locale_ = getNearestSupportedLocale(wanted, fallbackLocale_).value_or(defaultLocale);
@@ -55,9 +58,14 @@ void QBI18n::reset() {
 }
 
 void QBI18n::choose(const char* field, const std::string& locale) {
-    Json choice = readLocaleChoice();
-    choice[field] = locale;
-    QBTableToFile::write(choice, {localeChoiceFile});
+    std::optional<Json> choice = readLocaleChoice();
+    if (!choice) {
+        sendErrorHit(
+            fmt::format("QBI18n: Not saving the choice of '{}' while '{}' cannot be read.", locale, localeChoiceFile));
+        return;
+    }
+    (*choice)[field] = locale;
+    QBTableToFile::write(*choice, {localeChoiceFile});
     setup();
 }
 

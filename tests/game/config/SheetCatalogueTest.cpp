@@ -476,7 +476,7 @@ TEST_F(SheetCatalogueTest, NamesAreExactAndNumbersFollowTheirByteOrder) {
     EXPECT_EQ(SheetInfo("assets.ScreenGame.EatSlice-sheet")->getFrameIndex("particle_eat"), 3);
 }
 
-TEST_F(SheetCatalogueTest, TheScreenSheetsNumberTheirFramesAsTheirTablesDo) {
+TEST_F(SheetCatalogueTest, TheScreenSheetsKeepEachFrameAtItsNumber) {
     // Each sheet's frames from number 1 on.
     const std::vector<SheetContract> numbered = {
         {"assets.ScreenHome.Home-sheet",

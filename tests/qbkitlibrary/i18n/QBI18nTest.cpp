@@ -95,6 +95,18 @@ TEST_F(QBI18nTest, ChoosesTheNearestSupportedLocaleAndRemembersAChoice) {
     EXPECT_EQ(i18n().t("Not now"), "Later");
 }
 
+TEST_F(QBI18nTest, AChoiceMadeWhileTheStoredOneCannotBeReadLeavesItAsItIs) {
+    const Json stored = {{"locale", "pt"}, {"fallbackLocale", "en"}};
+    QBTableToFile::write(stored, {"QBI18n.json"});
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::read && path.filename() == "QBI18n.json" ? EIO : 0;
+    };
+    i18n().setFallbackLocale("de");
+    files().injectFault = nullptr;
+    EXPECT_EQ(QBTableToFile::read({"QBI18n.json"}), stored);
+    EXPECT_THAT(takeErrorHits(), Contains(HasSubstr("QBI18n: Not saving the choice of 'de'")));
+}
+
 TEST_F(QBI18nTest, LocalisesTablesSheetsImagesAndStyleSheets) {
     speakPortuguese();
     const TableFormats formats;

@@ -19,6 +19,17 @@ ReadStatus readSaved(const std::string& filename, Json& saved) {
     return status;
 }
 
+/// Holds a flag up while it lives.
+struct RaisedFlag {
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 QBAsyncData::QBAsyncData(QBAsyncDataConfig config)
@@ -89,6 +100,8 @@ void QBAsyncData::notifyWithPrefix(const SignalPath& path, const Json& data, con
 }
 
 bool QBAsyncData::overwriteSavedData() {
+    // Until a restore has put every value back, the values in memory are only part of the stored ones.
+    if (isRestoring_) return false;
     if (unread_.isDueForRead()) catchUp();
     if (isProvisional()) {
         const char* why = unread_.isBlocked() ? "while it cannot be read" : "before it is restored";
@@ -99,9 +112,11 @@ bool QBAsyncData::overwriteSavedData() {
 }
 
 void QBAsyncData::restoreLocalData() {
-    // Read before clearing: a listener that saves on hearing of the absent values would otherwise wipe the file.
+    // Read before clearing, and save nothing until every value is back: a listener that saves on hearing of the
+    // absent values, or of the first values, would otherwise write part of the table over the file.
     Json saved;
     unread_.afterRead(readSaved(config_.filename, saved), saved);
+    const RaisedFlag restoring(isRestoring_);
     unload();
     for (const auto& [key, value] : saved.items()) writeLocalData(key, value);
 }

@@ -66,7 +66,8 @@ public:
     /// Sends any signal under the prefix.
     void notifyWithPrefix(const SignalPath& path, const engine::Json& data, const std::string& key = {}) const;
 
-    /// Saves every value, unless the saved ones still cannot be read, and says whether they are now on the disk.
+    /// Saves every value, unless the saved ones still cannot be read or a restore is still putting them back, and says
+    /// whether they are now on the disk.
     bool overwriteSavedData();
     /// Clears, then writes each saved value.
     void restoreLocalData();
@@ -86,6 +87,7 @@ private:
     QBAsyncDataConfig config_;
     std::shared_ptr<engine::Json> data_;
     ProvisionalEdits<engine::Json> unread_;
+    bool isRestoring_ = false;  ///< A restore is putting the saved values back one by one.
 };
 
 }  // namespace qb

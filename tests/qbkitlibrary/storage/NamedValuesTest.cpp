@@ -218,6 +218,22 @@ TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestores) {
     EXPECT_EQ(QBAsyncData::peekDataFile(), Json::object());
 }
 
+TEST_F(NamedValuesTest, AListenerThatSavesWhileObservableDataIsRestoredNeverWritesPartOfIt) {
+    const Json stored = {{"a", 1}, {"b", 2}};
+    tableToDisk().write(stored, {"d.json"});
+    QBAsyncData data({.filename = "d.json", .notificationsPrefix = {"kData"}});
+    std::vector<Json> seenOnDisk;
+    notifications().registerListener(data.signal(), *this, [&](const DataChange&) {
+        data.overwriteSavedData();
+        seenOnDisk.push_back(QBAsyncData::peekDataFile("d.json"));
+    });
+    data.restoreLocalData();
+    data.restoreLocalData();
+    ASSERT_FALSE(seenOnDisk.empty());
+    EXPECT_THAT(seenOnDisk, Each(stored));
+    EXPECT_EQ(data.getLocalData("b"), 2);
+}
+
 TEST_F(NamedValuesTest, ObservableDataThatCouldNotBeRestoredSavesNothingUntilReadAndThenKeepsItsChanges) {
     for (const bool throughFiles : {false, true}) {
         options.device.isSimulator = throughFiles;

@@ -118,7 +118,13 @@ void QBAsyncData::restoreLocalData() {
     unread_.afterRead(readSaved(config_.filename, saved), saved);
     const RaisedFlag restoring(isRestoring_);
     unload();
-    for (const auto& [key, value] : saved.items()) writeLocalData(key, value);
+    // What was read is no change of the owner's: were it kept as one while the read was blocked, a stale copy would
+    // later be laid over the stored table.
+    for (const auto& [key, value] : saved.items()) {
+        if (value.is_null()) continue;
+        (*data_)[key] = value;
+        sendDataNotification(key);
+    }
 }
 
 void QBAsyncData::catchUp() {

@@ -1,6 +1,5 @@
 #include "qbkitlibrary/QBLibrary.hpp"
 
-#include "engine/scenes/SceneManager.hpp"
 #include "qbkitlibrary/ads/QBAds.hpp"
 #include "qbkitlibrary/ads/QBMoreGames.hpp"
 #include "qbkitlibrary/analytics/QBAnalytics.hpp"
@@ -51,12 +50,17 @@ struct LibraryStartUp {
     }
 
     static void startFoundation() {
-        // A run that was given a seed, such as a test or a replay, must stay repeatable.
-        const std::uint64_t seed = runtime().options().seed;
-        setRandomSeed(seed == 0 ? std::nullopt : std::optional(seed));
+        loadLibraryModule<QBRequire>("QBRequire");
+        loadLibraryFunctions("QBUtil", [] {
+            loadLibraryFunctions("QBMath");
+            // A run that was given a seed, such as a test or a replay, must stay repeatable.
+            const std::uint64_t seed = runtime().options().seed;
+            setRandomSeed(seed == 0 ? std::nullopt : std::optional(seed));
+        });
+        loadLibraryFunctions("QBString");
+        loadLibraryFunctions("QBTable");
         loadLibraryModule<QBScreenDimensions>("QBScreenDimensions");
         loadLibraryModule<Platform>("QBDevices");
-        loadLibraryModule<SceneManager>("ExternalLibraries." + std::string(kSceneManagerModule));
     }
 
     static void startDisplayToolkit() {
@@ -79,6 +83,7 @@ struct LibraryStartUp {
     static void startServices() {
         analytics().initCollectingHits();
         loadLibraryModule<QBSettingsFile>("QBSettingsFile");
+        loadLibraryFunctions("QBVersion");
         QBVersion::init();
 
         loadLibraryModule<QBLogger>("QBLogger");
@@ -90,6 +95,7 @@ struct LibraryStartUp {
 
         loadLibraryModule<QBAudio>("QBAudio");
 
+        loadLibraryFunctions("QBRegister");
         QBRegister::registerInstall();
 
         loadLibraryModule<QBCredits>("QBCredits");
@@ -106,10 +112,15 @@ struct LibraryStartUp {
         loadLibraryModule<QBNotification>("QBNotification");
         loadLibraryModule<QBLocalNotifications>("QBLocalNotifications");
 
+        loadLibraryModule<QBActivityIndicator>("QBActivityIndicator");
         require<QBActivityIndicator>().replaceNative();
 
-        if (platform().winphone) require<QBBitmapText>().overwriteDisplayNewText();
+        if (platform().winphone) {
+            loadLibraryModule<QBBitmapText>("QBBitmapText");
+            require<QBBitmapText>().overwriteDisplayNewText();
+        }
 
+        loadLibraryFunctions("QBVersionChecker");
         require<BlockedVersionNotice>().show = QBContentBlockedVersion::showOnNewStack;
         if (!QBVersionChecker::validateAppVersion()) QBVersionChecker::showBlockedVersionPopup();
     }

@@ -30,6 +30,16 @@ void sendModuleFailure(const std::string& path, const std::string& message) {
 
 std::string libraryPath(std::string_view name) { return configQB().libPath + std::string(name); }
 
+void loadLibraryFunctions(std::string_view name, std::function<void()> onLoad) {
+    const std::string path = libraryPath(name);
+    auto& loader = engine::require<QBRequire>();
+    loader.define(path, [onLoad = std::move(onLoad)](const std::string&) {
+        if (onLoad) onLoad();
+        return std::make_shared<FunctionsModule>();
+    });
+    loader.load<FunctionsModule>(path);
+}
+
 void QBRequire::defineBody(const std::string& path, const std::type_info& type, Body body) {
     // The first definition stands, so whoever needs a path may define it without knowing who else has.
     if (definitions_.try_emplace(path, Definition{.type = &type, .body = std::move(body)}).second) memo_.clear();

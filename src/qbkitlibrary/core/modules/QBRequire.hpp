@@ -89,6 +89,9 @@ private:
 /// The library's module path for the name, such as "qbkitlibrary.QBUtil" for "QBUtil".
 std::string libraryPath(std::string_view name);
 
+/// Stands for a module that is only functions, such as the string helpers, so that it too is loaded by its path, once.
+struct FunctionsModule {};
+
 /// Puts the runtime's module under the library's path for the name and loads it from there, as the library loads its
 /// own modules. A failure is reported, and the caller goes on without the module.
 template <class Module>
@@ -98,5 +101,9 @@ void loadLibraryModule(std::string_view name) {
     loader.define<Module>(path);
     loader.load<Module>(path);
 }
+
+/// Puts a module of functions under the library's path for the name and loads it. Its loading runs `onLoad`, which
+/// loads what the functions stand on and sets up their shared state.
+void loadLibraryFunctions(std::string_view name, std::function<void()> onLoad = {});
 
 }  // namespace qb

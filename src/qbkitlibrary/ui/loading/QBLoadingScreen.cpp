@@ -3,11 +3,19 @@
 #include <utility>
 
 #include "engine/display/shapes/Rect.hpp"
+#include "engine/scenes/SceneManager.hpp"
 #include "engine/time/Tween.hpp"
+#include "qbkitlibrary/core/modules/QBRequire.hpp"
 #include "qbkitlibrary/ui/loading/LaunchImage.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
 namespace qb {
+
+QBLoadingScreen::QBLoadingScreen() {
+    auto& loader = require<QBRequire>();
+    loader.define<SceneManager>(libraryPath("ExternalLibraries." + std::string(kSceneManagerModule)));
+    loader.load<SceneManager>(std::string(kSceneManagerModule));
+}
 
 void QBLoadingScreen::gotoSceneWithLoading(SceneRecipe scene, const LoadingScreenParams& params) {
     if (!platform().ios && !platform().android && !platform().winphone) {

@@ -16,6 +16,9 @@ struct LoadingScreenParams {
 /// The launch image with a filling bar, on top of everything.
 class QBLoadingScreen {
 public:
+    /// Loads the scene manager that it changes scenes with, through the loader's redirection of its name.
+    QBLoadingScreen();
+
     /// On a phone or tablet, builds the scene behind the loading screen and changes to it when the bar is full.
     /// Elsewhere it changes at once.
     void gotoSceneWithLoading(SceneRecipe scene, const LoadingScreenParams& params = {});

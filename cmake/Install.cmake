@@ -9,3 +9,9 @@ install(FILES ${RESOURCES}/Fonts/Dosis-licence.txt ${RESOURCES}/Fonts/LeckerliOn
 install(CODE "cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE)
               configure_file(\"${CMAKE_SOURCE_DIR}/cmake/mellotop.desktop.in\" \"${CMAKE_BINARY_DIR}/mellotop.desktop\" @ONLY)")
 install(FILES ${CMAKE_BINARY_DIR}/mellotop.desktop DESTINATION share/applications)
+
+if(SHARED_LAYERS)
+    # The program finds its layers in the tree it was installed with, wherever that is moved.
+    install(TARGETS engine qbkitlibrary game LIBRARY DESTINATION lib/mellotop)
+    set_target_properties(mellotop PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/mellotop")
+endif()

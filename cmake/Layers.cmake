@@ -15,6 +15,15 @@ function(compile_by_folder target)
     endforeach()
 endfunction()
 
+# The sanitizers add hundreds of megabytes of checks to a build of the layers: as shared libraries, they are on the disk
+# once rather than in every test program.
+option(SHARED_LAYERS "Builds the layers as shared libraries" OFF)
+if(SHARED_LAYERS)
+    set(layer_type SHARED)
+else()
+    set(layer_type STATIC)
+endif()
+
 # Builds src/<name> as a library. Its include folder holds nothing but a link to that one layer, so code sees only the
 # layers that its target links, and an include that points upward does not compile.
 function(add_layer name)
@@ -23,7 +32,7 @@ function(add_layer name)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${includes}/${name} SYMBOLIC)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${layer_type} ${sources})
     target_include_directories(${name} PUBLIC ${includes})
     target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
     compile_by_folder(${name})

@@ -45,7 +45,14 @@ public:
     void stopAllTimers();
 
 private:
+    /// Acts on the timer and puts it in the destination under the same id, unless it has ended.
+    static void moveAcross(const PausableTimer& timer, const ControlId& id, void (PausableTimer::*action)() const,
+                           ControlSlots<PausableTimer>& destination);
+
+    /// The running timers and the paused ones. A pause leaves the timer's position free, so a timer appended meanwhile
+    /// may take it; once the paused one is resumed, both are under that position, and reached together.
     ControlSlots<PausableTimer> timers_;
+    ControlSlots<PausableTimer> pausedTimers_;
 };
 
 }  // namespace qb

@@ -82,10 +82,7 @@ void TransitionControls::cancelTransition(const ControlId& id) {
 void TransitionControls::pauseAllTransitions() { forInstalled(std::nullopt, pauseHandle); }
 void TransitionControls::resumeAllTransitions() { forInstalled(std::nullopt, resumeHandle); }
 
-void TransitionControls::cancelAllTransitions() {
-    const auto cancelAll = [](auto& slots) { std::ranges::for_each(slots.takeAll(), cancelHandle); };
-    isImprovedInstalled_ ? cancelAll(*qbtransitions_) : cancelAll(transitions_);
-}
+void TransitionControls::cancelAllTransitions() { forInstalled(std::nullopt, cancelHandle); }
 
 ControlId TransitionControls::startEngineTween(EngineStart start, Weak<DisplayObject> target, TweenParams params,
                                                std::optional<ControlId> id) {

@@ -43,6 +43,8 @@ public:
 
     void pauseAllTransitions();
     void resumeAllTransitions();
+    /// Cancels every tween of the installed set. Their entries stay until the ended tweens are swept away, so the
+    /// positions that they hold are not handed out again at once.
     void cancelAllTransitions();
 
 private:

@@ -94,6 +94,44 @@ TEST_F(LibraryTimerTest, AnIdHoldsOneRunningTimerAndStopReachesPausedOnesToo) {
     EXPECT_THAT(calls, ElementsAre("next 100", "hint 200", "numbered 600"));
 }
 
+TEST_F(LibraryTimerTest, APausedTimerLeavesItsPositionToTheNextAndResumesBesideIt) {
+    EXPECT_EQ(object.startTimer(1000ms, note("paused "), Timer::forever), 1);
+    advance(400ms);
+    object.pauseTimer(1);
+    EXPECT_TRUE(object.hasTimer(1));
+    EXPECT_EQ(object.startTimer(1000ms, note("appended "), Timer::forever), 1);
+    advance(1s);
+    object.resumeTimer(1);
+    advance(700ms);
+    object.stopTimer(1);
+    advance(3s);
+
+    EXPECT_THAT(calls, ElementsAre("appended 1400", "paused 2000"));
+    EXPECT_FALSE(object.hasTimer(1));
+    EXPECT_EQ(runtime().liveCounts().timers, 0u);
+}
+
+TEST_F(LibraryTimerTest, PausingEveryTimerFreesTheirPositionsAndStoppingAllReachesRunningAndPausedOnes) {
+    object.startTimer(1000ms, note("numbered "), Timer::forever);
+    object.startTimer("named", 1200ms, note("named "), Timer::forever);
+    advance(300ms);
+    object.pauseAllTimers();
+    EXPECT_TRUE(object.hasTimer(1));
+    EXPECT_EQ(object.startTimer(400ms, note("appended "), Timer::forever), 1);
+    advance(700ms);
+    object.resumeAllTimers();
+    advance(800ms);
+    object.pauseTimer("named");
+    object.stopAllTimers();
+    object.resumeAllTimers();
+    advance(3s);
+
+    EXPECT_THAT(calls, ElementsAre("appended 700", "appended 1100", "appended 1500", "numbered 1700"));
+    EXPECT_FALSE(object.hasTimer("named"));
+    EXPECT_EQ(runtime().liveCounts().timers, 0u);
+    EXPECT_EQ(object.startTimer(100ms, note()), 1);
+}
+
 TEST_F(LibraryTimerTest, ANumberedTimerTakesTheFirstPositionThatIsFree) {
     EXPECT_EQ(object.startTimer(100ms, note()), 1);
     EXPECT_EQ(object.startTimer(100ms, note()), 2);

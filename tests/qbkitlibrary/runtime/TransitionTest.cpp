@@ -224,7 +224,33 @@ TEST_F(TransitionTest, ANumberedTweenTakesTheFirstPositionThatIsFree) {
 
     EXPECT_EQ(owner.startTransition(box, {.x = 10}), ControlId(1));
     owner.cancelAllTransitions();
-    EXPECT_EQ(owner.startTransition(box, {.x = 10}), ControlId(1));
+    EXPECT_EQ(owner.startTransition(box, {.x = 10}), ControlId(2));
+}
+
+TEST_F(TransitionTest, CancellingEveryTweenKeepsTheEntriesUntilTheEndedTweensAreSweptAway) {
+    for (const bool isImproved : {false, true}) {
+        box->setPosition({});
+        TransitionControls owner;
+        if (isImproved) owner.addImprovedTransitionControls();
+        const auto start = [&](double x) {
+            return isImproved ? owner.startTransition(box, {.x = x}) : owner.transitionTo(box, {.x = x});
+        };
+
+        // An id handed out before the cancel reaches no tween started after it.
+        const ControlId cancelled = start(100);
+        owner.cancelAllTransitions();
+        EXPECT_EQ(start(50), ControlId(2));
+        owner.cancelTransition(cancelled);
+        advance(1s);
+        EXPECT_EQ(box->x, 50);
+
+        int highest = 0;
+        for (int round = 0; round < 100; ++round) {
+            highest = std::max(highest, std::get<int>(start(0)));
+            owner.cancelAllTransitions();
+        }
+        EXPECT_LT(highest, 20);
+    }
 }
 
 TEST_F(TransitionTest, TheReplacedTweensCallbacksCannotReachItsSuccessor) {

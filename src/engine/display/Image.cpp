@@ -24,6 +24,7 @@ void Image::showFrame(int frameIndex) {
     const Point corner = Bounds::around({}, frame_->fullSize()).at({0, 0}) + offset;
     kept_ = {corner.x, corner.y, corner.x + frame_->width, corner.y + frame_->height};
     toTexture_ = Transform::mapping(kept_, sheet_->regionOf(*frame_));
+    reshapeStroke();
 }
 
 Bounds Image::localBounds() const { return measuresTrimmed ? kept_ : Bounds::around({}, frame_->fullSize()); }
@@ -32,8 +33,13 @@ Point Image::anchorPoint() const {
     return Bounds::around({}, frame_->fullSize()).at({std::clamp(anchorX, 0.0, 1.0), std::clamp(anchorY, 0.0, 1.0)});
 }
 
+std::vector<Point> Image::outline() const {
+    return {kept_.at({0, 0}), kept_.at({1, 0}), kept_.at({1, 1}), kept_.at({0, 1})};
+}
+
 void Image::draw(DrawContext& context) const {
     context.addQuad(kept_, {.texture = sheet_->texture(), .toTexture = toTexture_, .color = fillColor()});
+    drawStroke(context);
 }
 
 Ref<Image> newImage(std::string_view name, Directory directory) {

@@ -3,13 +3,15 @@
 #include "engine/display/Colorable.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/ImageSheet.hpp"
+#include "engine/display/Strokable.hpp"
 #include "engine/files/Directory.hpp"
 
 namespace engine {
 
-/// A picture file or one frame of a sheet; its fill colour tints it. A trimmed frame stands for its whole untrimmed
-/// rectangle, but takes touches only on the part that was kept.
-class Image : public DisplayObject, public Colorable {
+/// A picture file or one frame of a sheet; its fill colour tints it, and a stroke runs along its edges once it has a
+/// width. A trimmed frame stands for its whole untrimmed rectangle, but takes touches, and is stroked, only on the part
+/// that was kept.
+class Image : public DisplayObject, public Colorable, public Strokable {
 public:
     /// The frame with that number, counted from 1.
     Image(Ref<ImageSheet> sheet, int frameIndex);
@@ -31,6 +33,7 @@ protected:
     void showFrame(int frameIndex);
 
     bool covers(Point local) const override { return kept_.contains(local); }
+    std::vector<Point> outline() const override;
     Point anchorPoint() const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "RenderTest.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -54,6 +55,32 @@ TEST_F(ImageTest, TrimmedFrameStandsForItsWholeRectangleButIsTouchedOnlyWhereItW
 
     image->measuresTrimmed = true;
     EXPECT_EQ(image->contentBounds(), (Bounds{130, 100, 140, 110}));
+}
+
+TEST_F(ImageTest, AStrokeRunsAlongTheEdgesOfThePartDrawnOnlyOnceItHasAWidth) {
+    const auto sprite = make<Sprite>(stripes(), std::vector<SpriteSequence>{{"red", {1}}, {"trimmed", {3}}});
+    sprite->setAnchor(ReferencePoint::topLeft);
+    sprite->setPosition({100, 100});
+    sprite->strokeColor = green;
+    const auto across = [](const std::vector<double>& xs) {
+        const Bitmap screen = screenshot();
+        std::vector<Pixel> seen;
+        for (const double x : xs) seen.push_back(colorAt(screen, {x, 105}));
+        return seen;
+    };
+    EXPECT_THAT(across({99, 101, 111}), testing::ElementsAre(isColor(black), isColor(red), isColor(black)));
+
+    sprite->strokeWidth = 4;
+    EXPECT_THAT(across({97, 99, 103, 107, 111, 113}),
+                testing::ElementsAre(isColor(black), isColor(green), isColor(red), isColor(red), isColor(green),
+                                     isColor(black)));
+    EXPECT_THAT(colorAt({105, 99}), isColor(green));
+    EXPECT_EQ(sprite->contentBounds(), (Bounds{100, 100, 110, 110}));
+
+    sprite->setSequence("trimmed");
+    EXPECT_THAT(across({111, 127, 129, 135, 141, 143}),
+                testing::ElementsAre(isColor(black), isColor(black), isColor(green), isColor(blue), isColor(green),
+                                     isColor(black)));
 }
 
 TEST_F(ImageTest, TintAndAlphaMultiplyAndTransparentPixelsLeaveNoDarkFringe) {

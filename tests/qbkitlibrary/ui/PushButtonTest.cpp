@@ -208,6 +208,21 @@ TEST_F(PushButtonTest, AShapeTakesItsStatesColoursAndOnlyItsOwnBoundsCount) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(PushButtonTest, AStrokeColourGoesToTheShapeAndToItsOverImageWhichShowsNoStrokeOfItsOwn) {
+    constexpr Color green{0, 1, 0, 1};
+    const ButtonShape shape{.strokeColor = {{kRed, kBlue}}, .strokeWidth = 2};
+    const auto button = newButton({.defaultFile = "Icon.png", .shape = shape});
+    const auto outline = child<Shape>(*button, 1);
+    const auto over = child<Image>(*button, 2);
+    EXPECT_EQ(outline->strokeColor, kRed);
+
+    button->setStrokeColor(green);
+    EXPECT_EQ(outline->strokeColor, green);
+    EXPECT_EQ(over->strokeColor, green);
+    EXPECT_EQ(outline->strokeWidth, 2);
+    EXPECT_EQ(over->strokeWidth, 0);
+}
+
 TEST_F(PushButtonTest, FilesAndExtraContentSwapWhilePressed) {
     const auto normal = newRect({}, {4, 4});
     const auto over = newRect({}, {4, 4});

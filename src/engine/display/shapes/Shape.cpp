@@ -12,12 +12,7 @@ void Shape::setGradient(const Gradient& gradient) {
 
 void Shape::draw(DrawContext& context) const {
     if (isClosed()) drawInside(context, fill ? fill->paint(localBounds(), fillColor()) : Paint{.color = fillColor()});
-    if (strokeWidth <= 0) return;
-    if (!stroke_ || strokedWidth_ != strokeWidth) {
-        stroke_ = std::make_shared<Mesh>(Mesh::stroking(outline(), strokeWidth, isClosed()));
-        strokedWidth_ = strokeWidth;
-    }
-    context.addMesh(stroke_, {.color = strokeColor});
+    drawStroke(context);
 }
 
 void Shape::drawInside(DrawContext& context, const Paint& paint) const {
@@ -25,6 +20,9 @@ void Shape::drawInside(DrawContext& context, const Paint& paint) const {
     context.addMesh(inside_, paint);
 }
 
-void Shape::reshape() { inside_ = stroke_ = nullptr; }
+void Shape::reshape() {
+    inside_ = nullptr;
+    reshapeStroke();
+}
 
 }  // namespace engine

@@ -29,7 +29,7 @@ public:
         return {padding, 0, view_->width() - padding, view_->height()};
     }
 
-private:
+protected:
     Ref<DisplayObject> view_;
     Ref<Image> over_;
 };
@@ -57,9 +57,13 @@ public:
     void show(bool isPressed) override {
         SwappingFace::show(isPressed);
         if (look_.fillColor) shape_->setFillColor(look_.fillColor->when(isPressed));
-        if (look_.strokeColor) setStrokeColor(look_.strokeColor->when(isPressed));
+        if (look_.strokeColor) shape_->strokeColor = look_.strokeColor->when(isPressed);
     }
-    void setStrokeColor(Color color) override { shape_->strokeColor = color; }
+    /// The over image keeps the colour too; it shows once that is given a stroke width.
+    void setStrokeColor(Color color) override {
+        shape_->strokeColor = color;
+        if (over_) over_->strokeColor = color;
+    }
     const DisplayObject* touchBounds() const override { return shape_.get(); }
 
 private:

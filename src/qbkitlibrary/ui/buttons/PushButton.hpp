@@ -67,7 +67,7 @@ public:
 
     /// Tints the face or, where there is none, colours the text.
     void setFillColor(Color color) override;
-    /// Colours the outline of a shape.
+    /// Colours the outline of a shape, and that of its over image, which has no width unless one is given to it.
     void setStrokeColor(Color color);
 
     /// Ends a held press without any callback.

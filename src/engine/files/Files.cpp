@@ -187,9 +187,10 @@ std::optional<FileError> Files::rename(std::string_view from, std::string_view t
     return error;
 }
 
-std::optional<FileError> Files::replace(std::string_view name, Directory directory, std::string_view bytes) const {
+std::optional<FileError> Files::replace(std::string_view name, Directory directory, std::string_view bytes,
+                                        Access access) const {
     const std::string sideFile = std::string(name) + "-new";
-    auto error = write(sideFile, directory, bytes);
+    auto error = write(sideFile, directory, bytes, access);
     if (!error) error = rename(sideFile, name, directory);
     if (error && !error->isRenamed) remove(sideFile, directory);
     return error;

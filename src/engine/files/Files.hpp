@@ -61,8 +61,8 @@ public:
                                                   Directory directory) const;
     /// Writes a side file and renames it, so that after a failure or a crash the file is the old one or the new one.
     /// An error that says `isRenamed` leaves the new one.
-    [[nodiscard]] std::optional<FileError> replace(std::string_view name, Directory directory,
-                                                   std::string_view bytes) const;
+    [[nodiscard]] std::optional<FileError> replace(std::string_view name, Directory directory, std::string_view bytes,
+                                                   Access access = Access::usual) const;
     std::optional<FileError> remove(std::string_view name, Directory directory) const;
 
     /// Asked before each system call; an error number other than 0 fails that call. Tests fail each in turn with it.

@@ -305,6 +305,18 @@ TEST_F(OldTwitterTest, AuthorisesInThreeStepsTweetsAndRestoresTheToken) {
     EXPECT_EQ(tokenFile(), "{}");
 }
 
+TEST_F(OldTwitterTest, ATokenThatCannotBeWrittenLeavesTheOneBefore) {
+    const std::string saved = R"({"secret":"HUSH","token":"ACCESS"})";
+    ASSERT_FALSE(files().write("qbtwitter-token.json", Directory::documents, saved, Files::Access::ownerOnly));
+    files().injectFault = [](auto operation, auto&) { return operation == Files::Operation::write ? ENOSPC : 0; };
+    twitter().logout();
+    files().injectFault = nullptr;
+
+    EXPECT_EQ(files().read("qbtwitter-token.json", Directory::documents).bytes, saved);
+    EXPECT_FALSE(files().exists("qbtwitter-token.json-new", Directory::documents));
+    EXPECT_THAT(takeErrorHits(), ElementsAre(HasSubstr("QBTwitter: Failed to write 'qbtwitter-token.json'")));
+}
+
 TEST_F(OldTwitterTest, OnlyTheRealCallbackWithTheRequestedTokenLogsIn) {
     const char* cancelled = "User cancelled login.";
     for (const auto& [url, message] :

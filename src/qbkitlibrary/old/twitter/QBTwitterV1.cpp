@@ -30,11 +30,12 @@ const QBTwitterConfig& twitterConfig() {
 
 oAuth::Credentials twitterConsumer() { return {twitterConfig().key, twitterConfig().secret}; }
 
-/// Always a file of its own: a row in the shared database could not be kept from other users.
+/// Always a file of its own: a row in the shared database could not be kept from other users. A write that fails, or
+/// is cut short, leaves the token that was there.
 void writeTokenFile(const Json& content) {
     const auto error =
-        files().write(kTwitterTokenFile, Directory::documents, encodeJson(content), Files::Access::ownerOnly);
-    if (!error) return;
+        files().replace(kTwitterTokenFile, Directory::documents, encodeJson(content), Files::Access::ownerOnly);
+    if (!error || error->isRenamed) return;
     sendErrorHit(fmt::format("QBTwitter: Failed to write '{}'. Code {}, Reason: {}", kTwitterTokenFile, error->code,
                              error->reason));
 }

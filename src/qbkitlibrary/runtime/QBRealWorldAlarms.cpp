@@ -68,8 +68,7 @@ bool QBRealWorldAlarms::save() {
         arm();
     }
     if (isProvisional()) {
-        const char* why = unread_.isBlocked() ? "while it cannot be read" : "before it is loaded";
-        sendErrorHit(fmt::format("QBRealWorldAlarms: Not saving '{}' {}.", filename_, why));
+        sendErrorHit(fmt::format("QBRealWorldAlarms: Not saving '{}' while it cannot be read.", filename_));
         return false;
     }
     Json records = Json::array();

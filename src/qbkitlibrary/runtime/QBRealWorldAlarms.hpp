@@ -22,8 +22,8 @@ struct QBRealWorldAlarmsConfig {
 /// Sends notifications at moments of the wall clock. Starting it loads its schedule, so change that only afterwards.
 /// An alarm whose time passes while the object runs is sent once, and stays in the schedule until it is cleaned.
 /// A schedule that has not been loaded yet, or that a lock or an I/O error kept from being loaded, is provisional: it
-/// is not saved, and the changes made to it are made again on the saved one once that is loaded. After a blocked read
-/// that is tried at saves, now and then.
+/// is never saved alone, and the changes made to it are made again on the saved one once that is loaded. A save loads
+/// it first; after a blocked read it tries that only now and then, and saves nothing until the read succeeds.
 class QBRealWorldAlarms : public GameObject {
 public:
     explicit QBRealWorldAlarms(QBRealWorldAlarmsConfig config = {});

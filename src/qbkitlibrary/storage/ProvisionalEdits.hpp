@@ -15,7 +15,7 @@ namespace qb {
 /// What the owner of a stored table keeps until that table has been read: before the first read, after the owner has
 /// let the table go, and while a lock or an I/O error keeps it from being read. The table in memory is then
 /// provisional: it must not be saved as it is, and the edits made to it are kept, to be made again on the stored table
-/// once that is read.
+/// once that is read. A save reads it first, so that the whole table is written.
 template <class Table>
 class ProvisionalEdits {
 public:
@@ -26,10 +26,12 @@ public:
     bool isProvisional() const { return !isRead_; }
     /// Whether the last read of the stored table was blocked.
     bool isBlocked() const { return blockedAt_.has_value(); }
-    /// Whether to try reading again. Waiting for a lock holds the frame, so that is done only every few seconds.
+    /// Whether a save should read the stored table first: at once when no read was blocked, else only every few
+    /// seconds, as waiting for a lock holds the frame.
     bool isDueForRead() const {
         constexpr std::chrono::seconds retryInterval{3};
-        return blockedAt_ && engine::now() - *blockedAt_ >= retryInterval;
+        if (!blockedAt_) return !isRead_;
+        return engine::now() - *blockedAt_ >= retryInterval;
     }
 
     /// Makes the change, and keeps it while the table is provisional.

@@ -102,10 +102,10 @@ void QBAsyncData::notifyWithPrefix(const SignalPath& path, const Json& data, con
 bool QBAsyncData::overwriteSavedData() {
     // Until a restore has put every value back, the values in memory are only part of the stored ones.
     if (isRestoring_) return false;
+    // A store that has not been restored holds only its changes: they are saved with the values read beside them.
     if (unread_.isDueForRead()) catchUp();
     if (isProvisional()) {
-        const char* why = unread_.isBlocked() ? "while it cannot be read" : "before it is restored";
-        sendErrorHit(fmt::format("QBAsyncData: Not saving '{}' {}.", config_.filename, why));
+        sendErrorHit(fmt::format("QBAsyncData: Not saving '{}' while it cannot be read.", config_.filename));
         return false;
     }
     return tableToDisk().write(*data_, {config_.filename});
@@ -142,9 +142,12 @@ void QBAsyncData::catchUp() {
 }
 
 void QBAsyncData::hibernateData() {
-    overwriteSavedData();
-    // Changes that could not be saved, and those made from now on, are kept for the next restore.
+    const bool isSaved = overwriteSavedData();
+    // The values of a store that was read are the whole table; were they not saved, they are kept whole for the next
+    // restore. A store that could not be read keeps its changes already, and those made from now on are kept too.
+    const bool holdsTheWhole = !isProvisional() && !isRestoring_;
     unread_.afterUnload();
+    if (!isSaved && holdsTheWhole) unread_.edit(*data_, [values = *data_](Json& stored) { stored = values; });
     unload();
 }
 

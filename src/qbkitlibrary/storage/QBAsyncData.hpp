@@ -32,9 +32,9 @@ struct QBAsyncDataConfig {
 /// Named values that announce their changes as a `Signal<DataChange>`. The owner decides when to restore and save them.
 ///
 /// Before its first restore, after a hibernation, and while a lock or an I/O error keeps the saved values from being
-/// read at a restore, the store is provisional: it saves nothing, and the changes made to it are made again on the
-/// saved values once those are read. After a blocked read that is tried at saves, now and then; otherwise, and in any
-/// case, at the next restore.
+/// read, the store is provisional: it never saves its values alone, and the changes made to it are made again on the
+/// saved values once those are read. A save reads them first, and then saves the whole; after a blocked read it tries
+/// that only now and then, and saves nothing until the read succeeds. A restore always reads them.
 class QBAsyncData {
 public:
     explicit QBAsyncData(QBAsyncDataConfig config = {});
@@ -66,12 +66,12 @@ public:
     /// Sends any signal under the prefix.
     void notifyWithPrefix(const SignalPath& path, const engine::Json& data, const std::string& key = {}) const;
 
-    /// Saves every value, unless the saved ones still cannot be read or a restore is still putting them back, and says
-    /// whether they are now on the disk.
+    /// Saves every value, with the saved ones first read when they have not been, unless those still cannot be read or
+    /// a restore is still putting them back, and says whether they are now on the disk.
     bool overwriteSavedData();
     /// Clears, then writes each saved value.
     void restoreLocalData();
-    /// Saves, then clears.
+    /// Saves, then clears; what could not be saved comes back at the next restore.
     void hibernateData();
     /// Writes, then saves.
     void writeLocalDataAndSave(const std::string& key, const engine::Json& value);
@@ -79,7 +79,7 @@ public:
     void clearLocalDataAndSave();
 
 private:
-    /// Replaces the values by the saved ones with the changes made since the restore, and announces what differs.
+    /// Replaces the values by the saved ones with the changes kept while unread, and announces what differs.
     void catchUp();
     /// Forgets every value, as an unload that is no change to be saved.
     void unload();

@@ -120,11 +120,16 @@ TEST_F(RealWorldAlarms, OneAddedBeforeTheStartIsLaidOverTheStoredSchedule) {
         EXPECT_EQ(early.schedule().size(), 2u);
         early.gameObject_stop();
     }
+    {
+        QBRealWorldAlarms neverStarted;
+        neverStarted.newAlarm(kTea, 30s);
+        EXPECT_EQ(neverStarted.schedule().size(), 3u);
+    }
     kill();
     restart();
     std::vector<std::string> names;
     for (const Alarm& alarm : alarms().schedule()) names.push_back(alarm.notification.path.back());
-    EXPECT_THAT(names, testing::ElementsAre("oven", "kTea"));
+    EXPECT_THAT(names, testing::ElementsAre("oven", "kTea", "kTea"));
 }
 
 class RealWorldClocks : public LibraryTest {
@@ -173,20 +178,20 @@ TEST_F(RealWorldClocks, ClocksThatCouldNotBeLoadedAreNotSavedOver) {
     EXPECT_EQ(QBAsyncData::peekDataFile("qbrealworldclocks.json").size(), 2u);
 }
 
-TEST_F(RealWorldClocks, ClocksSetBeforeTheStartOrAfterTheStopAreLaidOverTheStoredOnes) {
+TEST_F(RealWorldClocks, ClocksSetBeforeTheStartOrAfterTheStopAreSavedWithTheStoredOnes) {
     const auto saved = [] { return QBAsyncData::peekDataFile("qbrealworldclocks.json"); };
     clocks().gameObject_start();
     clocks().setClock("bake", 100s);
     clocks().gameObject_stop();
     clocks().setClock("boil", 50s);
-    EXPECT_TRUE(saved().contains("bake"));
+    EXPECT_EQ(saved().size(), 2u);
     clocks().gameObject_start();
     clocks().gameObject_stop();
     EXPECT_EQ(saved().size(), 2u);
 
     restart();
     clocks().setClock("fry", 10s);
-    EXPECT_EQ(saved().size(), 2u);
+    EXPECT_EQ(saved().size(), 3u);
     clocks().gameObject_start();
     EXPECT_TRUE(clocks().getClock("bake") && clocks().getClock("boil") && clocks().getClock("fry"));
     clocks().gameObject_stop();

@@ -263,6 +263,53 @@ TEST_F(NamedValuesTest, ObservableDataThatCouldNotBeRestoredSavesNothingUntilRea
     }
 }
 
+TEST_F(NamedValuesTest, ObservableDataSavedWhileNotRestoredSavesItsChangesOverTheSavedValues) {
+    const auto saved = [] { return QBAsyncData::peekDataFile("d.json"); };
+    tableToDisk().write({{"a", 1}, {"b", 2}}, {"d.json"});
+    {
+        QBAsyncData early({.filename = "d.json"});
+        early.writeLocalDataAndSave("b", 3);
+        EXPECT_EQ(early.getLocalData("a"), 1);
+        QBAsyncData hibernated({.filename = "d.json"});
+        hibernated.restoreLocalData();
+        hibernated.hibernateData();
+        hibernated.writeLocalDataAndSave("c", 4);
+    }
+    restart();
+    EXPECT_EQ(saved(), Json({{"a", 1}, {"b", 3}, {"c", 4}}));
+    EXPECT_THAT(takeErrorHits(), Each(Not(HasSubstr("Not saving"))));
+
+    QBAsyncData blocked({.filename = "d.json"});
+    {
+        const Database lock = lockTables();
+        blocked.writeLocalDataAndSave("a", 5);
+        EXPECT_TRUE(blocked.isProvisional());
+    }
+    EXPECT_EQ(saved(), Json({{"a", 1}, {"b", 3}, {"c", 4}}));
+    advance(3s);
+    EXPECT_TRUE(blocked.overwriteSavedData());
+    EXPECT_EQ(saved(), Json({{"a", 5}, {"b", 3}, {"c", 4}}));
+}
+
+TEST_F(NamedValuesTest, ObservableDataThatAHibernationCouldNotSaveComesBackAtTheNextRestore) {
+    options.device.isSimulator = true;
+    restart();
+    QBAsyncData data({.filename = "d.json"});
+    data.restoreLocalData();
+    data.writeLocalDataAndSave("a", 1);
+    files().injectFault = [](FileOperation operation, const std::filesystem::path&) {
+        return operation == FileOperation::write ? ENOSPC : 0;
+    };
+    data.writeLocalData("b", 2);
+    data.hibernateData();
+    files().injectFault = nullptr;
+    EXPECT_EQ(QBAsyncData::peekDataFile("d.json"), Json({{"a", 1}}));
+    data.restoreLocalData();
+    EXPECT_EQ(data.getLocalData("b"), 2);
+    EXPECT_TRUE(data.overwriteSavedData());
+    EXPECT_EQ(QBAsyncData::peekDataFile("d.json"), Json({{"a", 1}, {"b", 2}}));
+}
+
 TEST_F(NamedValuesTest, ObservableDataWithStaticFieldsAnnouncesOnlyThoseUnderTheirPaths) {
     QBAsyncData data({.dataNotifications = {{"user", {}}, {"pal", {"people"}}},
                       .notificationsPrefix = {"kData"},

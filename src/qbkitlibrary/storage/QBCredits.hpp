@@ -47,7 +47,7 @@ public:
     void saveCredits() { ledger_.save(); }
 
     /// What a caller keeps beside the counters, so that it reaches the disk with their next save; null when nothing is
-    /// kept under the key. It is no counter, and no notification tells of it.
+    /// kept under the key. It is no counter, no notification tells of it, and a counter of any name leaves it be.
     engine::Json note(const std::string& key);
     void setNote(const std::string& key, const engine::Json& value, Save when = Save::now);
 

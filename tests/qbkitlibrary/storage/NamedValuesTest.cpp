@@ -183,6 +183,29 @@ TEST_F(NamedValuesTest, CreditsAnnounceEveryChangeButADeletion) {
     EXPECT_EQ(credits().getCredits("coins"), 4);
 }
 
+TEST_F(NamedValuesTest, CreditsOfAnyNameLeaveTheNotesBesideThemAlone) {
+    const Json note = {{"lastUpdateTime", 7}};
+    // As a ledger was saved before any counter took the name of the notes.
+    tableToDisk().write({{"coins", 3}, {"QBCreditsNotes", {{"refill", note}}}}, {"QBCreditsFile.json"});
+    std::vector<CreditsChange> changes;
+    notifications().registerListener(kCreditsChanged, *this,
+                                     [&](const CreditsChange& change) { changes.push_back(change); });
+    EXPECT_EQ(credits().note("refill"), note);
+    EXPECT_EQ(credits().getCredits("QBCreditsNotes"), 0);
+    credits().addCredits("QBCreditsNotes", 2);
+    credits().setNote("refill", 8);
+    credits().addCredits("QBCreditsNotes.1");
+    restart();
+    EXPECT_EQ(credits().note("refill"), 8);
+    EXPECT_EQ(credits().getCredits("QBCreditsNotes"), 2);
+    EXPECT_EQ(credits().getCredits("QBCreditsNotes.1"), 1);
+    for (const char* name : {"QBCreditsNotes", "QBCreditsNotes.1"}) credits().deleteCredits(name);
+    EXPECT_EQ(tableToDisk().read({"QBCreditsFile.json"}), Json({{"coins", 3}, {"QBCreditsNotes", {{"refill", 8}}}}));
+    EXPECT_THAT(changes, ElementsAre(CreditsChange{"QBCreditsNotes", 0, 2, true},
+                                     CreditsChange{"QBCreditsNotes.1", 0, 1, true}));
+    EXPECT_THAT(errorHits, IsEmpty());
+}
+
 TEST_F(NamedValuesTest, CreditsRefuseToAddToWhatIsNoNumber) {
     tableToDisk().write({{"coins", "many"}}, {"QBCreditsFile.json"});
     EXPECT_THAT([] { credits().addCredits("coins"); },

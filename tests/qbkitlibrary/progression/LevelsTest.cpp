@@ -157,6 +157,28 @@ TEST_F(PlayerLevel, KeepsEveryLevelThatItTakesAndRefusesTheRestBeforeWritingAnyt
     EXPECT_THROW(manager.setLevel(2600), Error);
 }
 
+TEST_F(PlayerLevel, ARecordThatTheProgressionCannotHoldStaysStoredUntilALevelIsSet) {
+    const QBPlayerLevelManagerParams constant{.experienceProgression = {ProgressionKind::kConstantProgression, {10}}};
+    const auto storedLevel = [] { return settings().read("QBPlayerLevelManager")["currentLevel"]; };
+    QBPlayerLevelManager(constant).setLevel(3000);
+    restart();
+    {
+        // The default thresholds overflow long before level 3000.
+        QBPlayerLevelManager manager;
+        EXPECT_EQ(manager.getLevel(), 1);
+        manager.increaseExperience(100);
+        EXPECT_DOUBLE_EQ(manager.getExperienceForLevel(4), 1500 + 1.32 * 1500 + 1.32 * 1.32 * 1500);
+    }
+    restart();
+    EXPECT_EQ(storedLevel(), 3000);
+    EXPECT_EQ(QBPlayerLevelManager(constant).getLevel(), 3000);
+    QBPlayerLevelManager manager;
+    manager.increaseExperience(1600);
+    EXPECT_EQ(storedLevel(), 2);
+    restart();
+    EXPECT_EQ(QBPlayerLevelManager().getCurrentExperience(), 1600);
+}
+
 TEST_F(PlayerLevel, ADamagedRecordStartsAnew) {
     const std::pair<const char*, Json> damages[] = {{"currentLevel", 9e8},
                                                     {"currentLevel", 9000},

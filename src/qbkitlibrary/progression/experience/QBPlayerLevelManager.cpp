@@ -18,14 +18,15 @@ std::pair<int, double> progressOf(const PlayerLevelRecord& record) {
 
 QBPlayerLevelManager::QBPlayerLevelManager(QBPlayerLevelManagerParams params) : params_(std::move(params)) {
     auto stored = PlayerLevelRecord::fromJson(settings().readObject(params_.key));
-    // A level that no operation could have reached is damage.
     if (stored && stored->canHold(stored->currentLevel, params_.experienceProgression)) {
         record_ = std::move(*stored);
     } else {
         record_ = PlayerLevelRecord::initial(params_);
         // While the settings cannot be read, this record would later replace the player's real one.
         startsFromGuess_ = settings().isProvisional();
-        if (!startsFromGuess_) save();
+        // A sound record that this progression cannot hold is the player's progress under another one.
+        keepsStoredRecord_ = stored.has_value();
+        if (!startsFromGuess_ && !keepsStoredRecord_) save();
     }
 }
 
@@ -33,6 +34,8 @@ void QBPlayerLevelManager::setLevel(int level) {
     if (!allows(level)) return;
     expectHoldable("setLevel", level);
     record_.currentLevel = level;
+    // From a level set under this progression on, the record in memory is the player's.
+    keepsStoredRecord_ = false;
     save();
 }
 
@@ -91,6 +94,7 @@ void QBPlayerLevelManager::increaseExperience(double gain) {
 
 PlayerLevelRecord QBPlayerLevelManager::reset() {
     PlayerLevelRecord previous = std::exchange(record_, PlayerLevelRecord::initial(params_));
+    keepsStoredRecord_ = false;
     save();
     return previous;
 }
@@ -116,7 +120,7 @@ void QBPlayerLevelManager::expectHoldable(const char* operation, int level) cons
 
 void QBPlayerLevelManager::save() const {
     const engine::Json record = record_.toJson(params_);
-    if (!startsFromGuess_) return settings().write(params_.key, record);
+    if (!startsFromGuess_ && !keepsStoredRecord_) return settings().write(params_.key, record);
     // The stored record, once it can be read, may show more progress than this run, which began without it.
     settings().update(params_.key, [record, reached = progressOf(record_)](engine::Json& stored) {
         const auto kept = PlayerLevelRecord::fromJson(stored);

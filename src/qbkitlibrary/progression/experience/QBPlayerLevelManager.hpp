@@ -21,7 +21,9 @@ struct PlayerLevelEvent {
 };
 
 /// Keeps a player's level and total experience in the settings. The level rises when the total reaches the next
-/// threshold; thresholds are worked out when first needed and then never change.
+/// threshold; thresholds are worked out when first needed and then never change. A stored record whose level the
+/// progression cannot hold, as an earlier progression let the player reach it, makes the manager start anew in memory,
+/// but stays stored until a level is set: by `setLevel`, a level-up or `reset`.
 class QBPlayerLevelManager {
 public:
     explicit QBPlayerLevelManager(QBPlayerLevelManagerParams params = {});
@@ -31,6 +33,7 @@ public:
     int getLevel() const { return record_.currentLevel; }
     /// Sets the level alone, and silently; one outside the bounds is ignored. One that the progression cannot reach, as
     /// its thresholds would overflow on the way or as it lies beyond `PlayerLevelRecord::kHighestLevel`, is refused.
+    /// A stored record whose level the progression could not hold is replaced from here on.
     void setLevel(int level);
     /// Goes to the start of the next level, if there is one.
     void increaseLevel();
@@ -69,6 +72,9 @@ private:
     QBPlayerLevelManagerParams params_;
     PlayerLevelRecord record_;
     bool startsFromGuess_ = false;  // The settings could not be read at the start, and the record was made up.
+    // The stored record is sound but this progression cannot hold its level. Until a level is set, the record in
+    // memory starts anew and is saved only where the stored one shows no more progress.
+    bool keepsStoredRecord_ = false;
 };
 
 }  // namespace qb

@@ -15,8 +15,8 @@ namespace {
 
 std::string legalPageUrl(const std::string& hostKey) {
     const std::string bundleId = buildSettings() ? buildSettings()->bundleId : "";
-    return plainAddress(hostKey, fmt::format("/?app={}&locale={}", urlEscape(bundleId),
-                                             urlEscape(i18n().getLocale(), UrlEscaping::unreserved)));
+    // The locale is one that the game supports or the default, never outside input, and goes in as it stands.
+    return plainAddress(hostKey, fmt::format("/?app={}&locale={}", urlEscape(bundleId), i18n().getLocale()));
 }
 
 void openLegalPage(const std::string& title, const std::string& url) {

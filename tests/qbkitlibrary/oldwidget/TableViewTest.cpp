@@ -93,6 +93,35 @@ TEST_F(OldTableViewTest, ARenderPassPushesTheHeaderThatItFindsAndAColumnMayScrol
     EXPECT_EQ(column->getContentPosition(), 50);
 }
 
+TEST_F(OldTableViewTest, APushedUpHeaderStaysUpUnderTheFingerUntilItLifts) {
+    fill(30, {}, 5);
+    table->scrollToY(-265, 0ms);
+    ASSERT_EQ(table->header()->y, 20 - 53);
+    touchDown({100, 300});
+    touchMove({100, 312});
+    touchMove({100, 340});
+    EXPECT_EQ(table->rows()[5]->view->y, 60);
+    EXPECT_EQ(rendered[table->header()], 1);
+    EXPECT_EQ(table->header()->y, 20 - 53);
+    touchUp({100, 340});
+    EXPECT_EQ(table->header()->y, 0);
+}
+
+TEST_F(OldTableViewTest, AScrollThatJumpsOverACategoryEndsWithTheHeaderOfTheRowAtTheTop) {
+    for (const Millis time : {0ms, 10ms}) {
+        SCOPED_TRACE(time.count());
+        fill(30, {}, 5);
+        table->scrollToY(-600, 0ms);
+        ASSERT_EQ(rendered[table->header()], 11);
+        table->scrollToY(-100, time);
+        advance(100ms);
+        EXPECT_EQ(rendered[table->header()], 1);
+        EXPECT_FALSE(table->rows()[0]->view->isVisible);
+        EXPECT_TRUE(table->rows()[5]->view->isVisible);
+        table->removeSelf();
+    }
+}
+
 TEST_F(OldTableViewTest, DeletedRowsLeaveNothingBehind) {
     fill(20, {}, 5);
     table->rows()[1]->onEvent = [](const RowTouchEvent& event) { event.parent.deleteRow(event.row); };

@@ -367,27 +367,36 @@ TEST_F(FacebookTest, AnAnswerAfterTheServiceHasStoppedDoesNotReplaceItsFile) {
     EXPECT_EQ(QBAsyncData::peekDataFile("qbfbservice.json"), R"({"friendsList": []})"_json);
 }
 
-TEST_F(FacebookTest, AFailedFetchKeepsTheSavedFriends) {
-    grantAll();
-    service().fetchUserFriendsList();
-    sdk->fail("no");
-    EXPECT_EQ(stored("friendsList"), false);
-
+TEST_F(FacebookTest, AFailedFriendsFetchStoresFalseOverTheSavedFriendsButARefusalKeepsThem) {
     const Json friends = R"([{"id": "2"}])"_json;
-    service().fetchUserFriendsList();
-    sdk->reply(Json{{"data", friends}}.dump());
-    for (const char* page : {"<html>", R"({"data": "gone"})"}) {
+    const auto saveFriends = [&] {
+        grantAll();
         service().fetchUserFriendsList();
-        sdk->reply(page);
-        EXPECT_EQ(stored("friendsList"), friends) << page;
+        sdk->reply(Json{{"data", friends}}.dump());
+        EXPECT_EQ(stored("friendsList"), friends);
+    };
+    const auto failOverSavedFriends = [&](const std::function<void()>& failure) {
+        saveFriends();
+        service().fetchUserFriendsList();
+        failure();
+        return stored("friendsList");
+    };
+    for (const char* page : {"<html>", R"({"data": "gone"})"}) {
+        EXPECT_EQ(failOverSavedFriends([&] { sdk->reply(page); }), false) << page;
     }
-    service().fetchUserFriendsList();
-    advance(31s);
-    EXPECT_EQ(stored("friendsList"), friends) << "after a time-out";
+    EXPECT_EQ(failOverSavedFriends([&] { sdk->fail("no"); }), false) << "after an error";
+    EXPECT_EQ(failOverSavedFriends([&] { advance(31s); }), false) << "after a time-out";
 
+    saveFriends();
     service().fetchUserFriendsList();
     sdk->reply(R"({"data": []})");
     EXPECT_EQ(stored("friendsList"), Json::array());
+
+    saveFriends();
+    sdk->grant({"public_profile"});
+    service().fetchUserFriendsList();
+    sdk->acceptLogin();
+    EXPECT_EQ(stored("friendsList"), friends) << "a refusal says nothing of the friends";
 }
 
 TEST_F(FacebookTest, DuplicateAndEmptyAppRequestsAreDeleted) {

@@ -221,7 +221,7 @@ protected:
 };
 
 TEST_F(LegacyListTest, ARowWithoutContentOfItsOwnShowsItsItemInTheSystemsBoldFont) {
-    const auto content = LegacyRowParams{}.newContent({.objectData = "Waffles"}, 60);
+    const auto content = LegacyRowParams{}.newContent({.objectData = "Waffles"});
     const auto* label = dynamic_cast<const Label*>(content.get());
     ASSERT_NE(label, nullptr);
     const auto& text = std::get<Ref<Text>>(label->main());
@@ -229,6 +229,13 @@ TEST_F(LegacyListTest, ARowWithoutContentOfItsOwnShowsItsItemInTheSystemsBoldFon
     EXPECT_EQ(text->fontSize(), 16);
     EXPECT_EQ(label->x, std::floor(label->width() / 2) + 20);
     EXPECT_EQ(label->y, 24);
+
+    // However low or high the rows are, the text stands 24 below a row's top.
+    for (const double rowSize : {30.0, 60.0}) {
+        const auto list = QBTableView::newList({.data = {{"Pancakes"}}, .row = {.rowSize = rowSize}});
+        EXPECT_EQ(findText("Pancakes")->contentBounds().center().y, 20 + 24) << rowSize;
+        list->removeSelf();
+    }
 }
 
 TEST_F(LegacyListTest, RecyclesNineRowsOverThousandsOfItems) {

@@ -240,6 +240,25 @@ TEST_F(GestureTest, TwoFingersMustAgree) {
     EXPECT_FALSE(runtime().input().isMultitouch);
 }
 
+TEST_F(GestureTest, AStrayFingerThatLiftsAwayFromTheParentStillEndsTheRecognition) {
+    recognizer.emplace(GestureRecognizerParams{
+        .group = newRect({160, 240}, {50, 50}),
+        .parentGroup = newRect({160, 240}, {100, 100}),
+        .callback = [this](Gesture gesture, int count, const GestureTouches&) { heard.emplace_back(gesture, count); },
+    });
+    recognizer->start();
+    touchDown({160, 240}, 1);
+    touchDown({170, 250}, 2);
+    touchUp({160, 240}, 1);
+    // The parent keeps every finger until the last lifts, or it would never hear how this one ends.
+    touchMove({300, 400}, 2);
+    touchUp({300, 400}, 2);
+    EXPECT_THAT(heard, IsEmpty());
+
+    tap({160, 240});
+    EXPECT_THAT(heard, ElementsAre(Heard(Gesture::kGestureTap, 1)));
+}
+
 class SwipeTest : public WidgetTest {
 protected:
     Ref<Rect> newSwipeable(const SwipeParams& params = {}) {

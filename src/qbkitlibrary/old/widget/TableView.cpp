@@ -48,18 +48,16 @@ Ref<TableRow> TableView::getRowAtCoordinate(double contentY) const {
 }
 
 void TableView::scrollToY(double toY, Millis time) {
-    if (toY <= 0 || isPicker_) return moveTo(toY, time);
+    if (toY <= 0 || isPicker_) return moveTo(toY, time, [this] { renderHeaderAtOwnY(); });
     print("WARNING: You must specify a y-value less than zero (negative) when using tableView:scrollToY().");
 }
 
 void TableView::scrollToIndex(int index, Millis time) {
     const auto row = rowAt(index);
     if (!row) return;
-    moveTo(topPadding() - row->topOffset, time);
-    if (time > 0ms) return;
-    for (int above = row->index; above >= 1; --above) {
-        if (rowAt(above)->isCategory) return renderCategory(rowAt(above));
-    }
+    const double toY = topPadding() - row->topOffset;
+    if (time > 0ms) return moveTo(toY, time, [this] { renderHeaderAtOwnY(); });
+    moveTo(toY, time, [this, row] { renderProperCategory(row); });
 }
 
 void TableView::stopRunning() {
@@ -92,20 +90,22 @@ void TableView::updateRowData() {
     setVirtualContentHeight(offset);
 }
 
-void TableView::moveTo(double toY, Millis time) {
+void TableView::moveTo(double toY, Millis time, std::function<void()> onArrival) {
     if (time > 0ms) {
-        return moveContent(
-            {.y = toY, .time = time, .easing = Easing::outQuad, .onUpdate = [this](double) { renderVisibleRows(); }});
+        return moveContent({.y = toY,
+                            .time = time,
+                            .easing = Easing::outQuad,
+                            .onUpdate = [this](double) { renderVisibleRows(); },
+                            .onComplete = std::move(onArrival)});
     }
     cancelMove();
     content().y = toY;
     for (const auto& row : rows_) dropView(*row);
     renderVisibleRows();
+    onArrival();
 }
 
 void TableView::renderVisibleRows() {
-    // Each pass pushes the header up afresh, so that it does not stay up once the row that pushed it has moved away.
-    if (header_) header_->y = 0;
     Ref<TableRow> current, previousCategory;
     // By number, since a render callback may insert and delete rows.
     for (int index = 1; const auto row = rowAt(index); ++index) {
@@ -140,6 +140,21 @@ void TableView::renderRow(TableRow& row, double top) {
     if (!row.view) return;
     row.view->y = top;
     row.view->isVisible = bottom >= 0 && top <= viewSize().height;
+}
+
+void TableView::renderHeaderAtOwnY() {
+    // A render pass may jump over a whole section, and then leaves the header of the section below the top.
+    renderProperCategory(getRowAtCoordinate(y));
+}
+
+void TableView::renderProperCategory(const Ref<TableRow>& row) {
+    for (int above = row ? row->index : 0; above >= 1; --above) {
+        if (rowAt(above)->isCategory) return renderCategory(rowAt(above));
+    }
+}
+
+void TableView::lowerHeader() {
+    if (header_) header_->y = 0;
 }
 
 void TableView::renderCategory(const Ref<TableRow>& category) {

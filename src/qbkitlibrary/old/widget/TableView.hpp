@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "qbkitlibrary/old/widget/ScrollView.hpp"
 #include "qbkitlibrary/old/widget/TableRow.hpp"
 
@@ -34,8 +36,8 @@ public:
     double virtualContentHeight() const { return contentLength(); }
     double getContentPosition() const { return content().y; }
 
-    /// Moves the content to that y, at once if the time is 0. A positive y is refused with a warning, except by a
-    /// picker's column.
+    /// Moves the content to that y, at once if the time is 0, and then shows the header of the row at the table view's
+    /// own y. A positive y is refused with a warning, except by a picker's column.
     void scrollToY(double toY = 0, Millis time = 1500ms);
     /// Brings a row to the top padding, at once unless a time is given. A number of no row does nothing.
     void scrollToIndex(int index, Millis time = 0ms);
@@ -59,9 +61,15 @@ private:
     void discard(TableRow& row);
     void dropView(TableRow& row);
     void updateRowData();
-    void moveTo(double toY, Millis time);
+    void moveTo(double toY, Millis time, std::function<void()> onArrival);
     void renderVisibleRows();
     void renderRow(TableRow& row, double top);
+    /// Shows the header of the section that holds the row at the table view's own y.
+    void renderHeaderAtOwnY();
+    /// Shows the header of the row's section, if it lies in one.
+    void renderProperCategory(const Ref<TableRow>& row);
+    /// Puts a pushed-up header back at the top.
+    void lowerHeader();
     void renderCategory(const Ref<TableRow>& category);
     void buildView(TableRow& row, Ref<RowView>& view, Group& layer, double top);
 

@@ -21,6 +21,7 @@ void TableView::send(const ScrollEvent& event) {
     if (event.type == release) return onRelease();
     ScrollView::send(event);
     if (event.type == moved) onMove(*event.touch);
+    if (event.type == movingToTopLimit || event.type == movingToBottomLimit) lowerHeader();
 }
 
 void TableView::onPress(const TouchEvent& touch) {
@@ -53,10 +54,13 @@ void TableView::onMove(const TouchEvent& touch) {
 
 void TableView::onRelease() {
     const Gesture ended = std::exchange(gesture_, {});
-    if (!ended.row || (!ended.mayTap && !ended.row->isTouched)) return;
-    sendToRow(ended.row, ended.mayTap ? RowTouchEvent::Phase::tap : RowTouchEvent::Phase::release);
-    ended.row->isTouched = false;
-    renderVisibleRows();
+    if (ended.row && (ended.mayTap || ended.row->isTouched)) {
+        sendToRow(ended.row, ended.mayTap ? RowTouchEvent::Phase::tap : RowTouchEvent::Phase::release);
+        ended.row->isTouched = false;
+        renderVisibleRows();
+    }
+    // The header stays where a row pushed it while the finger is down, and goes back once it lifts.
+    lowerHeader();
 }
 
 void TableView::onRowFrame() {
@@ -69,6 +73,7 @@ void TableView::onRowFrame() {
             rowListener_.remove();
             setScrolling(false);
         }
+        lowerHeader();
         if (skippedFrames_++ < renderPaceAt(speed)) return;
         skippedFrames_ = 0;
         renderVisibleRows();

@@ -87,10 +87,8 @@ void QBFBService::fetchUserInfo(UserInfoParams params) {
 }
 
 void QBFBService::fetchUserFriendsList(graph::Fields fields) {
-    const auto onAnswer = [this](const GraphAnswer& answer) {
-        // A failure says nothing about the friends, so the saved ones stay.
-        if (answer || !asyncData_.getLocalData(friendsList).is_array()) receive(friendsList, answer);
-    };
+    // The list is only a copy of the network's, so a failure may replace a saved one with false.
+    const auto onAnswer = [this](const GraphAnswer& answer) { receive(friendsList, answer); };
     client_.getUserFriendsWithApp({.fields = std::move(fields), .callback = {*fetches_, onAnswer}});
 }
 

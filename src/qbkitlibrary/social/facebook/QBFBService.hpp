@@ -22,7 +22,7 @@ public:
     static constexpr const char* inboundRequests = "inboundRequests";
     /// By user identifier: "filename", "directory", "width" and "height".
     static constexpr const char* pictures = "pictures";
-    /// The list of friends who play. A failed fetch leaves it as it is, or gives false where there is none yet.
+    /// The list of friends who play, maybe empty; false after a fetch that failed, even over a saved one.
     static constexpr const char* friendsList = "friendsList";
     /// Announced, but not stored: true or false after every login, and false at every logout.
     static constexpr const char* loggedIn = "loggedIn";

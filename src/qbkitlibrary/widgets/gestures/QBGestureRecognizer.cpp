@@ -34,6 +34,8 @@ bool QBGestureRecognizer::touchEventListener(const TouchEvent& event) {
         stage().setFocus(params_.parentGroup);
         return true;
     }
+    // The focus stays until the last finger lifts: one that had moved off the parent would otherwise never be heard
+    // ending, and its record would hold back every later recognition.
     if (event.isOver() && touchIDs_.erase(event.id) && touchIDs_.empty()) stage().releaseFocus(*params_.parentGroup);
     if (!touches_.empty()) {
         touches_[event.id] = {event, gestureOf(event)};

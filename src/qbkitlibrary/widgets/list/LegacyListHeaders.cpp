@@ -26,7 +26,8 @@ void LegacyListHeaders::moveCat(double viewTop, double viewBottom) {
 Ref<Group> LegacyListHeaders::addHeader(const LegacyListEntry& entry) {
     auto header = emplace<Group>();
     header->emplace<Rect>(Bounds{0, 0, screen().screenWidth, headerSize})->setFillColor(Color::gray(0.35));
-    if (const auto content = look_.newContent(entry, headerSize)) header->insert(content);
+    // A header is no higher than the place of a row's text, so its own text is centred in it.
+    if (const auto content = look_.newContent(entry, headerSize / 2)) header->insert(content);
     return header;
 }
 

@@ -18,11 +18,11 @@ constexpr double rowTapReach = 10;
 
 }  // namespace
 
-Ref<DisplayObject> LegacyRowParams::newContent(const LegacyListEntry& entry, double height) const {
+Ref<DisplayObject> LegacyRowParams::newContent(const LegacyListEntry& entry, double textY) const {
     if (callback) return callback(entry);
     const auto label =
         QBText::newText({.label = entry.objectData, .font = std::string(engine::boldSystemFont), .size = 16});
-    label->setPosition({std::floor(label->width() / 2) + 20, std::min(24.0, height / 2)});
+    label->setPosition({std::floor(label->width() / 2) + 20, textY});
     return label;
 }
 
@@ -42,7 +42,7 @@ void LegacyListItem::render(const LegacyListEntry& entry, int id) {
     entry_ = entry;
     id_ = id;
     removeAndReset(content_);
-    content_ = params_.newContent(entry, params_.rowSize);
+    content_ = params_.newContent(entry);
     if (content_) insert(content_);
     selection_->id == id && selection_->rows == parent() ? showHighlight() : showOver(false);
 }

@@ -34,8 +34,8 @@ struct LegacyRowParams {
     /// Hears a tap, and says whether it has handled the touch.
     std::function<bool(const TouchEvent&, const LegacyListEntry&)> onRelease;
 
-    /// The content for an entry in a row of that height.
-    Ref<DisplayObject> newContent(const LegacyListEntry& entry, double height) const;
+    /// The content for an entry. Without a callback its text is centred at `textY` below the top, whatever the height.
+    Ref<DisplayObject> newContent(const LegacyListEntry& entry, double textY = 24) const;
 };
 
 class LegacyListItem;

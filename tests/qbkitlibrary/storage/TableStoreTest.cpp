@@ -1,5 +1,6 @@
 #include <csignal>
 #include <random>
+#include <regex>
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -82,7 +83,39 @@ protected:
         close(saved[0]);
     }
 
+    /// What the store says once it has kept damaged data of that name as `copy`.
+    static std::string keptAs(const std::string& module, const std::string& name, const std::string& copy) {
+        return fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name,
+                           files().pathFor(copy, Directory::documents)->string());
+    }
+    /// Starts anew over empty documents, through the database back end or the file back end.
+    void startOverEmpty(bool throughFiles) {
+        kill();
+        for (const auto& entry : std::filesystem::directory_iterator(options.documentsFolder)) remove_all(entry);
+        options.device.isSimulator = throughFiles;
+        restart();
+    }
+    /// Puts text that is no table in place of the stored table, in its row or in its file.
+    static void damage(const std::string& name, const std::string& text, bool throughFiles) {
+        if (throughFiles) return putFile(name, text);
+        database("tables.db").execute("update tabletodb set content = ? where file = ?", {text, name});
+    }
+    /// The stored text of the table, in its row or in its file.
+    static std::string storedText(const std::string& name, bool throughFiles) {
+        if (throughFiles) return files().read(name, Directory::documents).bytes;
+        const auto rows = database("tables.db").query("select content from tabletodb where file = ?", {name});
+        return rows.empty() ? "" : std::get<std::string>(rows.front().at("content"));
+    }
+    /// How many copies of damaged data of that name hold that text.
+    static int copiesHolding(const std::string& name, const std::string& text) {
+        const std::regex copy(name + R"(-damaged(-\d+)?)");
+        return static_cast<int>(std::ranges::count_if(files().list("", Directory::documents), [&](const auto& found) {
+            return std::regex_match(found, copy) && files().read(found, Directory::documents).bytes == text;
+        }));
+    }
+
     const LogicalFile file{"t.json"};
+    const std::string settingsFile = "QBSettingsFile.json";
 };
 
 /// A store that reads its table, changes it and saves it, as its owner does.
@@ -210,16 +243,97 @@ TEST_F(TableStoreTest, AWriteWhoseSearchFailsSaysSoAndSavesNothing) {
     EXPECT_THAT(database("tables.db").query("select * from tabletodb"), IsEmpty());
 }
 
-TEST_F(TableStoreTest, SetsADamagedDatabaseAsideSoThatSavingWorksAgain) {
+TEST_F(TableStoreTest, SetsEachDamagedDatabaseAsideUnderANameOfItsOwnSoThatSavingWorksAgain) {
     tableToDisk().write(version(1), file);
     const std::string sound = files().read("tables.db", Directory::documents).bytes;
-    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, 5000)}) {
+    const std::vector<std::pair<std::string, std::string>> turns{{std::string(5000, 'x'), "tables.db-damaged"},
+                                                                 {sound.substr(0, 5000), "tables.db-damaged-2"}};
+    for (const auto& [damaged, copy] : turns) {
         putFile("tables.db", damaged);
         EXPECT_TRUE(tableToDisk().read(file).is_null());
         EXPECT_THAT(takeErrorHits(), Contains(HasSubstr("TableToDB: ")));
+        internal::CaptureStderr();
         tableToDisk().write(version(2), file);
-        EXPECT_EQ(tableToDisk().read(file), version(2));
-        EXPECT_EQ(files().read("tables.db-damaged", Directory::documents).bytes, damaged);
+        tableToDisk().write(version(3), file);
+        const std::string told = keptAs("TableToDB", "tables.db", copy);
+        EXPECT_EQ(internal::GetCapturedStderr(), told + "\n");
+        EXPECT_THAT(takeErrorHits(), Contains(told).Times(1));
+        EXPECT_EQ(tableToDisk().read(file), version(3));
+    }
+    for (const auto& [damaged, copy] : turns) EXPECT_TRUE(files().read(copy, Directory::documents).bytes == damaged);
+
+    // So is the database that records which back end wrote each table.
+    putFile("QBTableToDiskMetadata.db", std::string(5000, 'x'));
+    internal::CaptureStderr();
+    tableToDisk().write(version(4), file);
+    EXPECT_EQ(internal::GetCapturedStderr(),
+              keptAs("QBTableToDiskMetadata", "QBTableToDiskMetadata.db", "QBTableToDiskMetadata.db-damaged") + "\n");
+    EXPECT_EQ(files().read("QBTableToDiskMetadata.db-damaged", Directory::documents).bytes, std::string(5000, 'x'));
+}
+
+TEST_F(TableStoreTest, KeepsEachDamagedTableUnderANameOfItsOwnBeforeSavingOverIt) {
+    for (const bool throughFiles : {false, true}) {
+        startOverEmpty(throughFiles);
+        const std::vector<std::pair<std::string, std::string>> turns{
+            {R"({"didShowTutorial": tru)", settingsFile + "-damaged"}, {R"({"a": 2,)", settingsFile + "-damaged-2"}};
+        for (const auto& [damaged, copy] : turns) {
+            settings().write("didShowTutorial", true);
+            damage(settingsFile, damaged, throughFiles);
+            kill();
+            restart();
+            EXPECT_FALSE(settings().read("didShowTutorial", false));
+            takeErrorHits();
+            internal::CaptureStderr();
+            settings().write("a", 1);
+            settings().write("a", 2);
+            const std::string told = keptAs(throughFiles ? "QBTableToFile" : "QBTableToDB", settingsFile, copy);
+            EXPECT_EQ(internal::GetCapturedStderr(), told + "\n");
+            EXPECT_THAT(takeErrorHits(), ElementsAre(told));
+        }
+        for (const auto& [damaged, copy] : turns) EXPECT_EQ(files().read(copy, Directory::documents).bytes, damaged);
+        restart();
+        EXPECT_EQ(settings().get(), Json({{"a", 2}}));
+    }
+}
+
+TEST_F(TableStoreTest, EachFailingOperationLeavesADamagedTableOrACopyOfIt) {
+    const std::string damaged = R"({"didShowTutorial": tru)";
+    for (const bool throughFiles : {false, true}) {
+        for (const bool lasts : {false, true}) {
+            for (int failing = 1;; ++failing) {
+                startOverEmpty(throughFiles);
+                tableToDisk().write({{"a", 1}}, {settingsFile});
+                damage(settingsFile, damaged, throughFiles);
+                settings().get();
+                internal::CaptureStderr();
+                int calls = 0;
+                const auto fails = [&] { return ++calls == failing || (lasts && calls > failing); };
+                files().injectFault = [&](auto...) { return fails() ? EIO : 0; };
+                {
+                    const FailingSqliteCall<0, int, const char*, int, int> open("open", fails);
+                    const FailingSqliteCall<1, ssize_t, int, void*, size_t, off_t> read("pread64", fails);
+                    const FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t> write("pwrite64", fails);
+                    const FailingSqliteCall<3, int, const char*> unlink("unlink", fails);
+                    settings().write("a", 2);
+                }
+                files().injectFault = nullptr;
+                std::string told = internal::GetCapturedStderr();
+                const std::string trace = fmt::format("{} {} {}", throughFiles, lasts, failing);
+                ASSERT_TRUE(storedText(settingsFile, throughFiles) == damaged ||
+                            copiesHolding(settingsFile, damaged) == 1)
+                    << trace;
+
+                // Once nothing fails, the table is saved, and what it held is in one copy, told once.
+                internal::CaptureStderr();
+                settings().save();
+                told += internal::GetCapturedStderr();
+                EXPECT_EQ(tableToDisk().read({settingsFile}), Json({{"a", 2}})) << trace;
+                EXPECT_EQ(copiesHolding(settingsFile, damaged), 1) << trace;
+                const char* module = throughFiles ? "QBTableToFile" : "QBTableToDB";
+                EXPECT_EQ(told, keptAs(module, settingsFile, settingsFile + "-damaged") + "\n") << trace;
+                if (calls < failing) break;
+            }
+        }
     }
 }
 
@@ -236,6 +350,7 @@ TEST_F(TableStoreTest, CopiesADefaultOnlyWhenItDecodes) {
     tableToDisk().read({"u.json"}, good);
     QBTableToDB::read({"v.json"}, LogicalFile{"u.json"});
     EXPECT_EQ(QBTableToFile::read(file), Json({{"a", 1}}));
+    EXPECT_EQ(files().read("t.json-damaged", Directory::documents).bytes, "mine, if garbled");
     EXPECT_EQ(QBTableToDB::read({"v.json"}), Json({{"a", 1}}));
 }
 

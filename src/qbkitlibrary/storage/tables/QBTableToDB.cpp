@@ -72,13 +72,17 @@ bool write(const Json& table, const LogicalFile& file) {
     const std::string content = encodeJson(table);
     // A row that could not be looked for is not inserted either, since the insert would clash with it.
     std::string failure;
-    return QBTableToDiskCommon::writeToDatabase(store.rows, file.directory, failure, [&] {
+    bool isRefused = false;
+    const bool isDone = QBTableToDiskCommon::writeToDatabase(store.rows, file.directory, failure, [&] {
         failure = fmt::format("QBTableToDB: Error searching for file '{}'", file.name);
         TableRow row = store.rowFor(file.name);
+        isRefused = row.content && !QBTableToDiskCommon::keepIfDamaged("QBTableToDB", file, *row.content);
+        if (isRefused) return;
         failure = fmt::format("QBTableToDB: Failed to write to '{}'", file.name);
         row.content = content;
         store.rows.save(row);
     });
+    return isDone && !isRefused;
 }
 
 }  // namespace qb::QBTableToDB

@@ -14,7 +14,8 @@ ReadStatus readInto(const LogicalFile& file, engine::Json& table);
 /// Reads as `read` does, into `table`, and tells a blocked read: the default's table is then given but not copied.
 ReadStatus readOrDefault(const LogicalFile& file, const std::optional<LogicalFile>& defaultFile, engine::Json& table);
 
-/// Replaces the row's content in one statement, and says whether it did.
+/// Replaces the row's content in one statement, once content that is no table has been copied aside, and says whether
+/// it did.
 bool write(const engine::Json& table, const LogicalFile& file = {});
 
 }  // namespace qb::QBTableToDB

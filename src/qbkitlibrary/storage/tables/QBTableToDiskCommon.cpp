@@ -1,10 +1,14 @@
 #include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
 
+#include <cerrno>
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files/Files.hpp"
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/JsonText.hpp"
 
 namespace qb::QBTableToDiskCommon {
 
@@ -19,6 +23,53 @@ Outcome attemptOnDatabase(const std::string& failureText, const std::function<vo
         const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
         return databaseError && databaseError->isDamage() ? Outcome::damaged : Outcome::blocked;
     }
+}
+
+/// Where a copy of damaged data goes.
+struct CopyPlace {
+    std::string name;
+    bool isKept = false;                       ///< A copy there already holds the same bytes.
+    std::optional<engine::FileError> error{};  ///< The folder cannot say which names are free.
+};
+
+// The copies of what lies under a name are "<name>-damaged", then "<name>-damaged-2", "-3" and on, each the first free.
+CopyPlace placeForCopy(const std::string& name, engine::Directory directory, std::optional<std::string_view> bytes) {
+    for (int number = 1;; ++number) {
+        CopyPlace place{number == 1 ? name + "-damaged" : fmt::format("{}-damaged-{}", name, number)};
+        const auto path = engine::files().pathFor(place.name, directory);
+        std::error_code error;
+        const auto status = path ? std::filesystem::symlink_status(*path, error) : std::filesystem::file_status();
+        if (status.type() == std::filesystem::file_type::not_found) return place;
+        if (!path || error) {
+            place.error = engine::FileError{path ? error.value() : EACCES, path ? error.message() : "Unk"};
+            return place;
+        }
+        place.isKept = bytes && engine::files().read(place.name, directory).bytes == *bytes;
+        if (place.isKept) return place;
+    }
+}
+
+/// Moves or writes the copy, and tells what became of it. Says whether it is kept.
+bool keepCopy(const std::string& module, const std::string& name, engine::Directory directory,
+              std::optional<std::string_view> bytes) {
+    const CopyPlace place = placeForCopy(name, directory, bytes);
+    if (place.isKept) return true;
+    auto error = place.error;
+    if (!error) {
+        error = bytes ? engine::files().replace(place.name, directory, *bytes)
+                      : engine::files().rename(name, place.name, directory);
+    }
+    const std::string path = engine::files().pathFor(place.name, directory).value_or(place.name).string();
+    if (error && !error->isRenamed) {
+        sendErrorHit(fmt::format("{}: Failed to keep the damaged '{}' as '{}'. Code {}, Reason: {}", module, name, path,
+                                 error->code, error->reason));
+        return false;
+    }
+    const std::string told = fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name, path);
+    // Whoever looks for what became of lost progress may well look here first, and find no analytics.
+    fmt::print(stderr, "{}\n", told);
+    sendErrorHit(told);
+    return true;
 }
 
 }  // namespace
@@ -74,10 +125,18 @@ bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, cons
                      const std::function<void()>& work) {
     const Outcome outcome = withDatabase(recordClass, directory, failureText, work);
     if (outcome != Outcome::damaged) return outcome == Outcome::done;
-    const std::string& file = recordClass.options().dbFilename;
-    const auto renameError = engine::files().rename(file, file + "-damaged", directory);
-    return (!renameError || renameError->isRenamed) &&
+    return keepDamagedFile(recordClass.name(), recordClass.options().dbFilename, directory) &&
            withDatabase(recordClass, directory, failureText, work) == Outcome::done;
+}
+
+bool keepDamagedFile(const std::string& module, const std::string& name, engine::Directory directory) {
+    return keepCopy(module, name, directory, std::nullopt);
+}
+
+bool keepIfDamaged(const std::string& module, const LogicalFile& file, std::string_view text) {
+    // Empty text holds nothing to get back.
+    if (text.empty() || decodeJson(text).is_structured()) return true;
+    return keepCopy(module, file.name, file.directory, text);
 }
 
 }  // namespace qb::QBTableToDiskCommon

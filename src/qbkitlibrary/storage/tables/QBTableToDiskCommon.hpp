@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/files/Directory.hpp"
 #include "qbkitlibrary/storage/records/RecordTable.hpp"
@@ -31,9 +32,17 @@ void close_connection_with_log(RecordTable& recordClass);
 Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work);
 
-/// The same for work that writes. A damaged file would refuse every save from now on, so it is kept under its name
-/// followed by "-damaged" and the work is done on a new one. Says whether the work was done.
+/// The same for work that writes. A damaged file would refuse every save from now on, so it is moved aside with
+/// `keepDamagedFile` and the work is done on a new one. Says whether the work was done.
 bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work);
+
+/// Moves a damaged file out of the way of a new one, under a name of its own, and says where, on the standard error and
+/// as an error hit that begins with `module`. Says whether it did; while it has not, the file must not be replaced.
+bool keepDamagedFile(const std::string& module, const std::string& name, engine::Directory directory);
+/// To be called before the stored text of a table is written over. Text that is no table may hold all that is left of
+/// the player's progress, so it is first copied to a name of its own, and where is said as `keepDamagedFile` says it;
+/// text that a copy already holds is not copied again. Says whether the text may now be written over.
+bool keepIfDamaged(const std::string& module, const LogicalFile& file, std::string_view text);
 
 }  // namespace qb::QBTableToDiskCommon

@@ -6,6 +6,7 @@
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
+#include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
 
 namespace qb::QBTableToFile {
 
@@ -43,7 +44,18 @@ bool writeText(const LogicalFile& file, const std::string& text) {
     return false;
 }
 
+/// Whether the file may be replaced: it is missing, holds a table, or has been copied aside for what it holds.
+bool mayReplace(const LogicalFile& file) {
+    std::optional<std::string> text;
+    if (readText(file, text) == ReadStatus::blocked) {
+        sendErrorHit(fmt::format("QBTableToFile: Not replacing '{}', which cannot be read.", file.name));
+        return false;
+    }
+    return !text || QBTableToDiskCommon::keepIfDamaged("QBTableToFile", file, *text);
+}
+
 bool replaceFile(const LogicalFile& file, const std::string& text) {
+    if (!mayReplace(file)) return false;
     constexpr int attempts = 3;
     const LogicalFile side{file.name + "-new", file.directory};
     for (int attempt = 0; attempt < attempts; ++attempt) {

@@ -23,7 +23,8 @@ ReadStatus readOrDefault(const LogicalFile& file, const std::optional<DefaultFil
 std::optional<std::string> readContentsOfFile(const LogicalFile& file);
 
 /// Replaces the file in one step, by a side file that has been read back: it holds the old table or the new one.
-/// Says whether it holds the new one.
+/// A file that holds no table is first copied aside, and one that cannot be read is left alone. Says whether the file
+/// holds the new table.
 bool write(const engine::Json& table, const LogicalFile& file = {});
 
 }  // namespace qb::QBTableToFile

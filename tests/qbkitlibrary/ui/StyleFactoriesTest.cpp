@@ -53,6 +53,19 @@ TEST_F(StyleFactoriesTest, ANamedSheetWithoutTheSectionFailsWhateverTheStyle) {
     }
 }
 
+template <class Sheet>
+concept DefaultSheet = requires(Sheet&& sheet, DefaultStyleSheet& defaults) {
+    QBStyle::configureDefaultStyleSheet(std::forward<Sheet>(sheet));
+    defaults.configure(std::forward<Sheet>(sheet));
+};
+
+TEST_F(StyleFactoriesTest, OnlyASheetThatOutlivesTheCallCanBeTheDefault) {
+    static_assert(DefaultSheet<StyleSheet&> && DefaultSheet<const StyleSheet&> && DefaultSheet<const char*>);
+    static_assert(!DefaultSheet<StyleSheet> && !DefaultSheet<const StyleSheet>);
+    // A factory's own parameters last only for the call, and so may take a sheet that does too.
+    static_assert(std::is_convertible_v<StyleSheet, StyleSheetRef>);
+}
+
 TEST_F(StyleFactoriesTest, TheConfiguredSheetIsTheDefaultItselfAndTheLastOneWins) {
     StyleSheet first;
     StyleSheet second;

@@ -48,11 +48,15 @@ TEST_F(BitmapFontTest, GlyphsAreKernedAndWhatTheFontLacksIsSkipped) {
                 ElementsAre(covers(0, 0, 20, 24), covers(18, 0, 33, 24), covers(38, 4, 53, 24)));
 }
 
-TEST_F(BitmapFontTest, ABrokenCharacterTakesTheBytesItsLeadByteAnnounces) {
-    // The second "a" is swallowed by the broken three-byte character before it, which leaves the kerning alone.
+TEST_F(BitmapFontTest, ABrokenCharacterEndsBeforeTheNextOneButCountsTheBytesItsLeadByteAnnounces) {
+    // The broken three-byte character draws nothing and leaves the kerning of the "a" after it with the "i" alone;
+    // counting its three bytes, that "a" is the fifth.
     const std::string broken = std::string("a\xe2\x82") + "ai";
-    EXPECT_THAT(child<Group>(*newString({.text = broken}), 1)->children(),
-                ElementsAre(covers(0, 0, 20, 24), covers(18, 0, 33, 24)));
+    const auto line = child<Group>(*newString({.text = broken, .colorForCharacter = {{5, kRed}}}), 1);
+    ASSERT_THAT(line->children(), ElementsAre(covers(0, 0, 20, 24), covers(20, 0, 40, 24), covers(38, 0, 53, 24)));
+    EXPECT_THAT((std::vector{child<Image>(*line, 1)->fillColor(), child<Image>(*line, 2)->fillColor(),
+                             child<Image>(*line, 3)->fillColor()}),
+                ElementsAre(Color{}, kRed, Color{}));
 }
 
 TEST_F(BitmapFontTest, AWordWhollyBelowTheBaseLineHasItsTopOnIt) {

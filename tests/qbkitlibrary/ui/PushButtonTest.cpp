@@ -147,11 +147,29 @@ TEST_F(PushButtonTest, NineSlicesTileTheSizeAndDropTheMiddleThatHasNoRoom) {
     EXPECT_EQ(tiny->label()->position(), (Point{15, 15}));
 }
 
+TEST_F(PushButtonTest, NineSlicesNeedAPressedFrameForEveryPieceWhetherFromTheStyleOrATheme) {
+    // Short of that they are no look: a shape is drawn in their place, or else there is no button at all.
+    ButtonStyle released = nineSlices(100, 50);
+    released.nineSlice->fill({"corner"});
+    ButtonStyle oneShort = nineSlices(100, 50);
+    (*oneShort.nineSlice)[7].over.reset();
+    ButtonStyle shaped = released;
+    shaped.shape = ButtonShape{};
+    EXPECT_EQ(newButton(released, "a")->numChildren(), 0);
+    EXPECT_EQ(newButton(oneShort, "a")->numChildren(), 0);
+    const auto shape = newButton(shaped, "a");
+    EXPECT_EQ(shape->numChildren(), 2);
+    EXPECT_TRUE(child<Shape>(*shape, 1));
+
+    provide<ButtonTheme>(ButtonTheme{.defaults = released});
+    EXPECT_EQ(newButton({}, "a")->numChildren(), 0);
+}
+
 TEST_F(PushButtonTest, WithoutAMiddleTheRightColumnGoesByTheBottomRightCornerAndTheBottomRowByTheBottomLeft) {
     // The odd piece is 30 by 20, the others 16 by 16.
     const auto oddOne = [](std::size_t slice, std::optional<double> width, std::optional<double> height) {
         ButtonStyle style = nineSlices(width, height);
-        (*style.nineSlice)[slice] = {"tile"};
+        (*style.nineSlice)[slice] = {"tile", "tile"};
         return newButton(style);
     };
     EXPECT_THAT(visibleImages(*oddOne(8, 30, 60)),

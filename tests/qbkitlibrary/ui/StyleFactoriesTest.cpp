@@ -53,6 +53,28 @@ TEST_F(StyleFactoriesTest, ANamedSheetWithoutTheSectionFailsWhateverTheStyle) {
     }
 }
 
+// Whether such a sheet can be made the default, through the factories' function and through their module.
+template <class Sheet>
+concept DefaultByFunction = requires(Sheet&& sheet) {
+    QBStyle::configureDefaultStyleSheet(std::forward<Sheet>(sheet));
+};
+template <class Sheet>
+concept DefaultByModule = requires(Sheet&& sheet, DefaultStyleSheet& defaults) {
+    defaults.configure(std::forward<Sheet>(sheet));
+};
+template <class Sheet>
+constexpr std::pair<bool, bool> canBeDefault{DefaultByFunction<Sheet>, DefaultByModule<Sheet>};
+
+TEST_F(StyleFactoriesTest, OnlyASheetThatOutlivesTheCallCanBeTheDefault) {
+    constexpr std::pair both{true, true};
+    static_assert(canBeDefault<StyleSheet&> == both && canBeDefault<const StyleSheet&> == both);
+    static_assert(canBeDefault<const char*> == both);
+    constexpr std::pair neither{false, false};
+    static_assert(canBeDefault<StyleSheet> == neither && canBeDefault<const StyleSheet> == neither);
+    // A factory's own parameters last only for the call, and so may take a sheet that does too.
+    static_assert(std::is_convertible_v<StyleSheet, StyleSheetRef>);
+}
+
 TEST_F(StyleFactoriesTest, TheConfiguredSheetIsTheDefaultItselfAndTheLastOneWins) {
     StyleSheet first;
     StyleSheet second;

@@ -1,5 +1,7 @@
 #include "qbkitlibrary/ui/buttons/ButtonFace.hpp"
 
+#include <algorithm>
+
 #include "engine/display/Shapes.hpp"
 #include "qbkitlibrary/ui/images/StateImage.hpp"
 
@@ -100,10 +102,13 @@ std::unique_ptr<ButtonFace> newTwoFrameFace(Group& button, const ButtonStyle& st
 }  // namespace
 
 std::unique_ptr<ButtonFace> newButtonFace(Group& button, const ButtonStyle& style) {
-    // Nine slices win over a shape, but not over frames or files.
+    // Nine slices, with a pressed frame for every piece, win over a shape, but not over frames or files.
     const bool hasPictures =
         style.defaultImage || style.overImage || !style.defaultFile.empty() || !style.overFile.empty();
-    if (style.nineSlice && !hasPictures && !style.textOnly) return newNineSliceFace(button, style);
+    const bool hasNineSlices = style.nineSlice && std::ranges::all_of(*style.nineSlice, [](const auto& slice) {
+                                   return slice.over.has_value();
+                               });
+    if (hasNineSlices && !hasPictures && !style.textOnly) return newNineSliceFace(button, style);
 
     expectOfButtonStyle(style.defaultImage || !style.overImage, "defaultFrame definition");
     if (style.textOnly) return nullptr;

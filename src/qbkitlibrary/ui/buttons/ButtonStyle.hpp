@@ -18,7 +18,8 @@ struct ByPress {
     const Value& when(bool isPressed) const { return isPressed && over ? *over : normal; }
 };
 
-/// The frames of a button that stretches to any size, row by row from the top left.
+/// The frames of a button that stretches to any size, row by row from the top left. A button has this look only when
+/// every piece has its pressed frame too.
 using NineSlice = std::array<ByPress<FrameName>, 9>;
 
 /// The outline of a button that is drawn and not pictured.

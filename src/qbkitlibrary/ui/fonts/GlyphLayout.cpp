@@ -101,16 +101,25 @@ std::size_t announcedLength(char lead) {
     return 1;
 }
 
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 }  // namespace
 
 std::vector<GlyphLine> layOutGlyphs(const BitmapFont& font, std::string_view text, double scale, double maxWidth) {
     Typesetter typesetter(font, scale, maxWidth);
+    int position = 0;
     for (std::size_t start = 0; start < text.size();) {
-        // A character is as long as its lead byte says. One that is cut short or broken stands for code 0.
-        const std::string_view character = text.substr(start, announcedLength(text[start]));
-        start += character.size();
-        const bool isWhole = character.size() == announcedLength(character[0]) && utf8::is_valid(character);
-        typesetter.add(isWhole ? utf8::peek_next(character.begin(), character.end()) : 0, static_cast<int>(start));
+        // A character is as long as its lead byte says, but a broken one ends before the first byte that does not
+        // continue it, so that the character there is drawn; it stands for code 0. Positions count what the lead
+        // bytes announce, broken or not.
+        const std::size_t length = announcedLength(text[start]);
+        std::size_t end = start + 1;
+        while (end < text.size() && end - start < length && isContinuation(text[end])) ++end;
+        const std::string_view character = text.substr(start, end - start);
+        start = end;
+        position += static_cast<int>(length);
+        const bool isWhole = character.size() == length && utf8::is_valid(character);
+        typesetter.add(isWhole ? utf8::peek_next(character.begin(), character.end()) : 0, position);
     }
     return typesetter.finish();
 }

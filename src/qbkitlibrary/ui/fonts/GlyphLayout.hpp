@@ -11,7 +11,9 @@ namespace qb {
 struct PlacedGlyph {
     const BitmapFont::Glyph* glyph = nullptr;
     Bounds bounds;
-    int position = 0;  ///< Of its character's last byte in the text, from 1.
+    /// The bytes that the lead bytes up to its character's own announce: in a well-formed text, the position of its
+    /// character's last byte, from 1.
+    int position = 0;
 };
 
 /// One line of a text: x runs from the line's start and y from the top of the first line.

@@ -11,11 +11,13 @@
 
 namespace qb {
 
-QBLoadingScreen::QBLoadingScreen() {
+QBLoadingScreen::QBLoadingScreen() : screen_(screen()) {
     auto& loader = require<QBRequire>();
     loader.define<SceneManager>(libraryPath("ExternalLibraries." + std::string(kSceneManagerModule)));
     loader.load<SceneManager>(std::string(kSceneManagerModule));
 }
+
+const ScreenGeometry& loadingScreenAtLoad() { return require<QBLoadingScreen>().screenAtLoad(); }
 
 void QBLoadingScreen::gotoSceneWithLoading(SceneRecipe scene, const LoadingScreenParams& params) {
     if (!platform().ios && !platform().android && !platform().winphone) {

@@ -38,6 +38,8 @@ public:
     /// Makes the sheet itself, or the one under the module path, the default in place of any earlier one. A sheet
     /// given as such must outlive its use as the default.
     void configure(const StyleSheetRef& sheet);
+    /// A sheet that lives only for the call would be gone before the first use.
+    void configure(const StyleSheet&&) = delete;
     /// The configured sheet, else the one that the game has provided, else null.
     const StyleSheet* get() const;
     const ScreenGeometry& screen() const { return screen_; }
@@ -49,7 +51,10 @@ private:
 
 namespace QBStyle {
 
+/// Makes the sheet itself, or the one under the module path, the default of the factories.
 inline void configureDefaultStyleSheet(const StyleSheetRef& sheet) { require<DefaultStyleSheet>().configure(sheet); }
+/// The default is kept beyond the call, so it cannot be a sheet that lives only for the call.
+void configureDefaultStyleSheet(const StyleSheet&&) = delete;
 inline const StyleSheet* defaultStyleSheet() { return require<DefaultStyleSheet>().get(); }
 
 }  // namespace QBStyle

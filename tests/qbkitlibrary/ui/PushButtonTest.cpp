@@ -163,6 +163,14 @@ TEST_F(PushButtonTest, NineSlicesNeedAPressedFrameForEveryPieceWhetherFromTheSty
 
     provide<ButtonTheme>(ButtonTheme{.defaults = released});
     EXPECT_EQ(newButton({}, "a")->numChildren(), 0);
+
+    // The theme fills in each frame that the style leaves out, so the two may make the eighteen between them.
+    ButtonStyle pressedOnly;
+    pressedOnly.nineSlice.emplace();
+    for (auto& slice : *pressedOnly.nineSlice) slice.over = "corner";
+    provide<ButtonTheme>(ButtonTheme{.defaults = pressedOnly});
+    EXPECT_EQ(newButton(released, "a")->numChildren(), 10);
+    EXPECT_EQ(newButton(oneShort, "a")->numChildren(), 10);
 }
 
 TEST_F(PushButtonTest, WithoutAMiddleTheRightColumnGoesByTheBottomRightCornerAndTheBottomRowByTheBottomLeft) {

@@ -10,6 +10,16 @@ void fallBackOn(std::optional<Value>& own, const std::optional<Value>& other) {
     if (!own) own = other;
 }
 
+// Piece by piece and state by state, so that a style's released slices and a theme's pressed ones make one look.
+void fallBackOn(std::optional<NineSlice>& own, const std::optional<NineSlice>& other) {
+    if (!own || !other) return void(own = own ? own : other);
+    for (std::size_t piece = 0; piece < own->size(); ++piece) {
+        ByPress<FrameName>& slice = (*own)[piece];
+        if (slice.normal == FrameName{}) slice.normal = (*other)[piece].normal;
+        fallBackOn(slice.over, (*other)[piece].over);
+    }
+}
+
 void applyTheme(ButtonStyle& style, const ButtonTheme& theme) {
     const ButtonStyle& defaults = theme.defaults;
     if (style.defaultFile.empty() && style.overFile.empty()) {

@@ -31,6 +31,10 @@ protected:
     }
 
     static QBStyleV1& factory() { return require<QBStyleV1>(); }
+    template <class Sheet>
+    static constexpr bool canBeDefault = requires(QBStyleV1 style, Sheet sheet) {
+        style.configureDefaultStyleSheet(std::forward<Sheet>(sheet));
+    };
     widget::ButtonCallback noting(const std::string& word) {
         return [this, word](const auto&) {
             log.push_back(word);
@@ -42,6 +46,11 @@ protected:
     // The factory's default, which is this sheet itself.
     StyleSheet own;
 };
+
+TEST_F(OldStyleTest, OnlyASheetThatOutlivesTheCallCanBeTheDefault) {
+    static_assert(canBeDefault<StyleSheet&> && canBeDefault<const StyleSheet&> && canBeDefault<const char*>);
+    static_assert(!canBeDefault<StyleSheet> && !canBeDefault<const StyleSheet>);
+}
 
 TEST_F(OldStyleTest, TheDefaultSheetIsTheGamesUntilOneIsConfiguredAndIsNotTheCurrentFactorys) {
     EXPECT_EQ(piece(factory().newText()->main())->fontSize(), 20);

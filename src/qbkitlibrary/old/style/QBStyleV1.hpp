@@ -13,6 +13,8 @@ class QBStyleV1 {
 public:
     /// Takes a sheet, or the one under a module path, as this module's default. The current factory keeps its own.
     void configureDefaultStyleSheet(const StyleSheetRef& sheet) { defaultSheet_.configure(sheet); }
+    /// The default is kept beyond the call, so it cannot be a sheet that lives only for the call.
+    void configureDefaultStyleSheet(const StyleSheet&&) = delete;
     /// The configured sheet, else the one that the game has provided, else null.
     const StyleSheet* defaultStyleSheet() const { return defaultSheet_.get(); }
 

@@ -39,4 +39,15 @@ private:
 /// The geometry that every screen lays itself out by.
 const ScreenGeometry& screen();
 
+/// The screen as it was when the defaults of `Module` were first needed. Those defaults keep to it, whatever the screen
+/// does later.
+template <class Module>
+struct ScreenAtLoad {
+    ScreenGeometry geometry = screen();
+};
+template <class Module>
+const ScreenGeometry& screenAtLoad() {
+    return require<ScreenAtLoad<Module>>().geometry;
+}
+
 }  // namespace qb

@@ -6,10 +6,14 @@
 
 namespace qb {
 
+class QBAccelerometerControl;
+
 struct AccelerometerControlParams {
     /// The bounds of the position.
-    double xMin = screen().screenLeft, xMax = screen().screenRight;
-    double yMin = screen().screenTop, yMax = screen().screenBottom;
+    double xMin = screenAtLoad<QBAccelerometerControl>().screenLeft;
+    double xMax = screenAtLoad<QBAccelerometerControl>().screenRight;
+    double yMin = screenAtLoad<QBAccelerometerControl>().screenTop;
+    double yMax = screenAtLoad<QBAccelerometerControl>().screenBottom;
     /// The gain of the tilt, and its limits after that.
     double xAcceleration = 1, yAcceleration = 1;
     double xGravityMin = -0.5, xGravityMax = 0.5;

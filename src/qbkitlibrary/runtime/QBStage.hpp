@@ -31,10 +31,10 @@ struct StageConfiguration {
     int maximumBufferSize = 20;  ///< For the refill hook alone.
 
     // The insert frame, in content coordinates.
-    double stageOffsetLeft = screen().screenLeft - 30;
-    double stageOffsetRight = screen().screenRight + 30;
-    double stageOffsetTop = screen().screenTop - 30;
-    double stageOffsetBottom = screen().screenBottom + 30;
+    double stageOffsetLeft = screenAtLoad<QBStage>().screenLeft - 30;
+    double stageOffsetRight = screenAtLoad<QBStage>().screenRight + 30;
+    double stageOffsetTop = screenAtLoad<QBStage>().screenTop - 30;
+    double stageOffsetBottom = screenAtLoad<QBStage>().screenBottom + 30;
     // The exit frame; an edge that is left out is the insert frame's.
     std::optional<double> stageExitOffsetLeft;
     std::optional<double> stageExitOffsetRight;

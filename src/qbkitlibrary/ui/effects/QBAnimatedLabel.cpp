@@ -3,16 +3,6 @@
 #include "qbkitlibrary/ui/text/StyleTexts.hpp"
 
 namespace qb {
-namespace {
-
-// What animated labels keep of the time they were first used.
-struct AnimatedLabelModule {
-    ScreenGeometry screen = qb::screen();
-};
-
-}  // namespace
-
-const ScreenGeometry& animatedLabelScreenAtLoad() { return require<AnimatedLabelModule>().screen; }
 
 QBAnimatedLabel::QBAnimatedLabel(const AnimatedLabelParams& params) {
     if (params.shadowStyle) {

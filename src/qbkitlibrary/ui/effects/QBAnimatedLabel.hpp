@@ -6,17 +6,15 @@
 
 namespace qb {
 
-/// The screen as it was measured when animated labels were first used. Their defaults keep to it, whatever the screen
-/// does later.
-const ScreenGeometry& animatedLabelScreenAtLoad();
+class QBAnimatedLabel;
 
 struct AnimatedLabelParams {
     std::string label;
     StyleRef<TextStyle> defaultStyle = 1;
     StyleRef<TextStyle> shadowStyle;
     Point shadowOffset{-1, 1};
-    double x = animatedLabelScreenAtLoad().centerX;
-    double y = animatedLabelScreenAtLoad().centerY;
+    double x = screenAtLoad<QBAnimatedLabel>().centerX;
+    double y = screenAtLoad<QBAnimatedLabel>().centerY;
 };
 
 /// A text that floats up, grows and fades out, once. Removing it afterwards is the caller's task.

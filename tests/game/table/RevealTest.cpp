@@ -45,10 +45,10 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
 
     advance(3s);
     step.onEntryPhotoScreen(*newGroup());
-    EXPECT_THAT(visibleTexts(), testing::IsEmpty());
     EXPECT_FALSE(findFrame("bt_forward_notpressed"));
+    EXPECT_TRUE(findText("Banana")) << "the pop-up is in the picture";
     step.onExitPhotoScreen();
-    EXPECT_TRUE(findText("Banana"));
+    EXPECT_TRUE(findFrame("bt_forward_notpressed"));
     EXPECT_TRUE(dynamic_cast<UnlockedIngredients*>(step.children().back().get())) << "on top of the step";
     tapText("OK!");
 
@@ -58,6 +58,22 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(step.isRemoved());
     EXPECT_TRUE(findFrame("waffle_round")) << "the waffle outlives the step";
+}
+
+TEST_F(RevealTest, APhotoLeavesOutTheNextButtonAndTheBearAlone) {
+    Step14& step = serve(kChocSyrup);
+    advance(2800ms);
+    tapText("0/54");
+    advance(2100ms);
+    ASSERT_TRUE(findFrame("bear1") && findFrame("bt_forward_notpressed"));
+    for (int opening = 0; opening < 2; ++opening) {
+        step.onEntryPhotoScreen(*newGroup());
+        EXPECT_FALSE(findFrame("bt_forward_notpressed") || findFrame("bear1"));
+        EXPECT_TRUE(findText("1/54") && findFrame("cookbook_spinlight")) << "the badge is in the picture";
+        step.onExitPhotoScreen();
+        EXPECT_TRUE(findFrame("bt_forward_notpressed"));
+        EXPECT_FALSE(findFrame("bear1")) << "the bear is gone for good";
+    }
 }
 
 TEST_F(RevealTest, AKnownRecipeOrNoneRevealsNothing) {

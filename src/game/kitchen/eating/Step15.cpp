@@ -143,11 +143,6 @@ void Step15::showRating() {
 
 void Step15::onEntryPhotoScreen(Group&) {
     if (bearAnimation_) bearAnimation_->isVisible = false;
-    if (contentStack_) contentStack_->isVisible = false;
-}
-
-void Step15::onExitPhotoScreen() {
-    if (contentStack_) contentStack_->isVisible = true;
 }
 
 }  // namespace mellotop

@@ -20,8 +20,8 @@ public:
 
     /// Makes the waffle whole again.
     void resetCanvas() override;
+    /// Leaves the bear out of the photo, and of the rest of the step.
     void onEntryPhotoScreen(Group& background) override;
-    void onExitPhotoScreen() override;
 
 private:
     void onStart() override;

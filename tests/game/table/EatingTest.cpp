@@ -9,6 +9,7 @@ namespace mellotop {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -99,7 +100,7 @@ TEST_F(EatingTest, AnEarlyResumeDoesNotShowThePreviousWaffle) {
     EXPECT_THAT(colorAt(mouthful), isUneaten());
 }
 
-TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedbackAndAPhotoTakesThePromptIn) {
+TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedbackAndAPhotoLeavesThePromptOut) {
     reportFact(interactions::unlockedFirstIngredient, true);
     Step15& first = serve();
     advance(1s);
@@ -121,12 +122,13 @@ TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedbackAndAPhotoTakesThePromptIn)
     EXPECT_EQ(stack()->getAmountContents(), 1);
     EXPECT_FALSE(interactionManager().perform(interactions::firstInteraction, {.contentStack = stack()}));
 
-    // A photo leaves out the bear alone, for good, and takes the prompt in with the rest.
+    // A photo leaves out the prompt while it is taken, and the bear for good.
     advance(500ms);
     ASSERT_TRUE(findFrame("bear1"));
+    ASSERT_TRUE(findText("Vote"));
     second.onEntryPhotoScreen(*newGroup());
     EXPECT_FALSE(findFrame("bear1"));
-    EXPECT_THAT(visibleTexts(), ElementsAre(StartsWith("How do you like the game?"), "Later", "Vote"));
+    EXPECT_THAT(visibleTexts(), IsEmpty());
     second.onExitPhotoScreen();
     EXPECT_FALSE(findFrame("bear1"));
     EXPECT_THAT(visibleTexts(), ElementsAre(StartsWith("How do you like the game?"), "Later", "Vote"));

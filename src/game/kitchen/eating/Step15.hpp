@@ -20,8 +20,10 @@ public:
 
     /// Makes the waffle whole again.
     void resetCanvas() override;
-    /// Leaves the bear out of the photo, and of the rest of the step.
+    /// Leaves the feedback prompt out of the photo, and the bear out of it and of the rest of the step.
     void onEntryPhotoScreen(Group& background) override;
+    /// Shows the feedback prompt again.
+    void onExitPhotoScreen() override;
 
 private:
     void onStart() override;

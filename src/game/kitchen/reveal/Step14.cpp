@@ -96,9 +96,14 @@ void Step14::nextButtonEvent() {
 
 void Step14::onEntryPhotoScreen(Group&) {
     nextButton_->isVisible = false;
+    // The pop-up would veil the waffle in the player's photo; the badge stays, as the keepsake of the new recipe.
+    if (popUp_) popUp_->isVisible = false;
     if (const auto bear = std::move(bearAnimation_)) bear->gameObject_stop();
 }
 
-void Step14::onExitPhotoScreen() { nextButton_->isVisible = true; }
+void Step14::onExitPhotoScreen() {
+    nextButton_->isVisible = true;
+    if (popUp_) popUp_->isVisible = true;
+}
 
 }  // namespace mellotop

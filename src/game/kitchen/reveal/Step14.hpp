@@ -16,9 +16,9 @@ public:
     /// over the next button, and beneath those buttons, which stay live.
     Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete);
 
-    /// Leaves the next button out of the photo, and the bear out of it and of the rest of the step.
+    /// Leaves the next button and the pop-up out of the photo, and the bear out of it and of the rest of the step.
     void onEntryPhotoScreen(Group& background) override;
-    /// Shows the next button again.
+    /// Shows the next button and the pop-up again.
     void onExitPhotoScreen() override;
 
 private:

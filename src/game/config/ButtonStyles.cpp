@@ -31,13 +31,11 @@ ButtonStyle still(const SheetReference& sheet, const std::string& frame) {
 }
 
 ButtonStyle labelled(ButtonStyle style, double fontSize, Color color, Point offset) {
-    constexpr double pressedFaceDrop = 3;
     style.font = palette::font;
     style.fontSize = fontSize;
     style.labelColor = {color};
     style.labelXOffset = offset.x;
     style.labelYOffset = offset.y;
-    style.pressedLabelYOffset = offset.y + pressedFaceDrop;
     return style;
 }
 
@@ -45,7 +43,6 @@ ButtonStyle labelled(ButtonStyle style, double fontSize, Color color, Point offs
 void addLockable(Buttons& buttons, const std::string& name, ButtonStyle style) {
     buttons[name] = style;
     style.overImage = style.defaultImage;
-    style.pressedLabelYOffset.reset();
     buttons[name + "Locked"] = style;
 }
 

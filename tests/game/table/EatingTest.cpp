@@ -8,7 +8,10 @@
 namespace mellotop {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr Point mouthful{110, 310};
 
@@ -97,7 +100,7 @@ TEST_F(EatingTest, AnEarlyResumeDoesNotShowThePreviousWaffle) {
     EXPECT_THAT(colorAt(mouthful), isUneaten());
 }
 
-TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedback) {
+TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedbackAndAPhotoLeavesThePromptOut) {
     reportFact(interactions::unlockedFirstIngredient, true);
     Step15& first = serve();
     advance(1s);
@@ -118,6 +121,17 @@ TEST_F(EatingTest, TheFifthBiteOfTheRunAsksForFeedback) {
     ASSERT_TRUE(stack());
     EXPECT_EQ(stack()->getAmountContents(), 1);
     EXPECT_FALSE(interactionManager().perform(interactions::firstInteraction, {.contentStack = stack()}));
+
+    // A photo leaves out the prompt while it is taken, and the bear for good.
+    advance(500ms);
+    ASSERT_TRUE(findFrame("bear1"));
+    ASSERT_TRUE(findText("Vote"));
+    second.onEntryPhotoScreen(*newGroup());
+    EXPECT_FALSE(findFrame("bear1"));
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+    second.onExitPhotoScreen();
+    EXPECT_FALSE(findFrame("bear1"));
+    EXPECT_THAT(visibleTexts(), ElementsAre(StartsWith("How do you like the game?"), "Later", "Vote"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "TableTest.hpp"
+#include "game/kitchen/decorating/Step13.hpp"
 #include "game/kitchen/plating/Step9.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
+#include "qbkitlibrary/ui/panels/Panels.hpp"
 
 namespace mellotop {
 namespace {
@@ -18,6 +21,22 @@ protected:
         std::vector<double> heights;
         for (const auto& layer : waffle->layers()) heights.push_back(layer->y);
         return heights;
+    }
+    /// The edges of the tab panel's box on the table, left, top, right and bottom, from the panel's origin.
+    static std::vector<double> panelBoxFromOrigin() {
+        const Box* box = nullptr;
+        const auto find = [&box](const auto& self, const Group& group) -> void {
+            group.forEachChild([&](DisplayObject& child) {
+                if (box) return;
+                if (const auto* found = dynamic_cast<const Box*>(&child)) box = found;
+                if (const auto* inner = dynamic_cast<const Group*>(&child)) self(self, *inner);
+            });
+        };
+        find(find, stage());
+        if (!box) return {};
+        const Bounds edges = box->contentBounds();
+        const Point origin = box->parent()->localToContent();
+        return {edges.xMin - origin.x, edges.yMin - origin.y, edges.xMax - origin.x, edges.yMax - origin.y};
     }
 };
 
@@ -68,6 +87,15 @@ TEST_F(PlatingTest, LayersComeAndGoInAnyOrder) {
         EXPECT_EQ(layerHeights(), std::vector(stack.begin(), stack.begin() + count)) << name;
     }
     EXPECT_TRUE(qbAudio().isPlaying(sounds::kSFXWaffleLayerFall));
+}
+
+TEST_F(PlatingTest, ThePanelsBoxHangsFromItsOriginWhereTheDecoratingPanelsBoxIsCentredOnIt) {
+    const double halfWidth = (screen().screenWidth + 40) / 2;
+    EXPECT_THAT(panelBoxFromOrigin(), ElementsAre(-halfWidth, 0, halfWidth, 140));
+
+    bake();
+    play<Step13>(waffle, complete);
+    EXPECT_THAT(panelBoxFromOrigin(), ElementsAre(-halfWidth, -70, halfWidth, 70));
 }
 
 TEST_F(PlatingTest, FallingLayersLandAfterTheStepHasGone) {

@@ -44,11 +44,13 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     EXPECT_TRUE(step.started) << "the pop-up is in the way even before it shows";
 
     advance(3s);
+    ASSERT_TRUE(findText("Banana"));
     step.onEntryPhotoScreen(*newGroup());
-    EXPECT_THAT(visibleTexts(), testing::IsEmpty());
     EXPECT_FALSE(findFrame("bt_forward_notpressed"));
+    EXPECT_FALSE(findText("Banana")) << "the pop-up is left out of the picture";
     step.onExitPhotoScreen();
-    EXPECT_TRUE(findText("Banana"));
+    EXPECT_TRUE(findFrame("bt_forward_notpressed"));
+    EXPECT_TRUE(findText("Banana")) << "the pop-up is back";
     EXPECT_TRUE(dynamic_cast<UnlockedIngredients*>(step.children().back().get())) << "on top of the step";
     tapText("OK!");
 
@@ -58,6 +60,27 @@ TEST_F(RevealTest, ANewRecipeIsRecordedAtOnceAndWaitsForItsTap) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(step.isRemoved());
     EXPECT_TRUE(findFrame("waffle_round")) << "the waffle outlives the step";
+}
+
+TEST_F(RevealTest, APhotoTakesTheBadgeInAndLeavesOutTheNextButtonThePopUpAndTheBear) {
+    Step14& step = serve(kChocSyrup);
+    advance(2800ms);
+    tapText("0/54");
+    advance(2100ms);
+    ASSERT_TRUE(findFrame("bear1") && findFrame("bt_forward_notpressed") && findText("1/54"));
+    step.onEntryPhotoScreen(*newGroup());
+    EXPECT_FALSE(findFrame("bt_forward_notpressed") || findFrame("bear1"));
+    EXPECT_TRUE(findText("1/54") && findFrame("cookbook_spinlight")) << "the badge is in the picture";
+    advance(2s);
+    EXPECT_FALSE(findText("Banana")) << "the pop-up, opened just before, stays out of the picture";
+    step.onExitPhotoScreen();
+    EXPECT_TRUE(findFrame("bt_forward_notpressed") && findText("Banana"));
+    EXPECT_FALSE(findFrame("bear1")) << "the bear is gone for good";
+
+    step.onEntryPhotoScreen(*newGroup());
+    EXPECT_FALSE(findFrame("bt_forward_notpressed") || findText("Banana"));
+    step.onExitPhotoScreen();
+    EXPECT_TRUE(findFrame("bt_forward_notpressed") && findText("Banana"));
 }
 
 TEST_F(RevealTest, AKnownRecipeOrNoneRevealsNothing) {

@@ -36,6 +36,29 @@ TEST_F(ToppingTest, AChoiceReplacesTheCoverAndBringsTheNextButton) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(ToppingTest, TheBandShowsFourToppingsAtEveryWidthOfScreen) {
+    // The pages keep their width on a wider screen, and the window on them keeps its own.
+    for (const Size pixels : {Size{768, 1024}, Size{640, 960}}) {
+        waffle.reset();
+        options.screenPixels = pixels;
+        restart();
+        bake();
+        play<Step11>(waffle, complete);
+        advance(1700ms);
+        const auto shows = [order = ingredientManager().getIcingIngredientsOrder()](std::size_t position) {
+            const auto button = findFrame(ingredientManager().getIngredientImage(order.at(position)));
+            if (!button) return false;
+            const Bitmap withPage = screenshot();
+            button->parent()->isVisible = false;
+            const bool isSeen = screenshot() != withPage;
+            button->parent()->isVisible = true;
+            return isSeen;
+        };
+        EXPECT_TRUE(shows(3)) << pixels.width;
+        EXPECT_FALSE(shows(4)) << pixels.width;
+    }
+}
+
 TEST_F(ToppingTest, EveryToppingHasArtForEveryShape) {
     for (const MoldShape shape : MoldManager::getMoldsOrder()) {
         bake(Ingredient::kVanilla, shape);

@@ -46,8 +46,8 @@ Step13::Step13(Ref<Waffle> waffle, Completion onComplete)
     };
     using enum DecorationType;
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
-    baseTabView_ = waffle_->add(
-        newTabPanel({tab("decor", kDecor), tab("toppers", kTopper), tab("backgrounds", kBackground)}, 125));
+    baseTabView_ = waffle_->add(newTabPanel(
+        {tab("decor", kDecor), tab("toppers", kTopper), tab("backgrounds", kBackground)}, 125, PanelBox::kCentred));
     baseTabView_->y = hiddenPanelY();
 }
 

@@ -143,6 +143,7 @@ void Step15::showRating() {
 
 void Step15::onEntryPhotoScreen(Group&) {
     if (bearAnimation_) bearAnimation_->isVisible = false;
+    // The feedback prompt would veil the waffle in the player's photo.
     if (contentStack_) contentStack_->isVisible = false;
 }
 

@@ -20,7 +20,9 @@ public:
 
     /// Makes the waffle whole again.
     void resetCanvas() override;
+    /// Leaves the feedback prompt out of the photo, and the bear out of it and of the rest of the step.
     void onEntryPhotoScreen(Group& background) override;
+    /// Shows the feedback prompt again.
     void onExitPhotoScreen() override;
 
 private:

@@ -50,8 +50,9 @@ void ItemPicker::setItems(std::size_t count, ItemBuilder buildItem) {
     count_ = count;
     buildItem_ = std::move(buildItem);
     const int itemsPerPage = layout_.columnsPerPage * layout_.rowsPerPage;
-    // The columns spread with the screen, so the window on them must widen too.
-    const double widening = screen().screenWidth / (2 * screen().centerX);
+    // Columns spread with the screen, so the window on them must widen too. Pages of one column keep their width on
+    // every screen, and so does their window.
+    const double widening = layout_.columnsPerPage > 1 ? screen().screenWidth / (2 * screen().centerX) : 1;
     pages_ = band_->emplace<PagedRow>(PagedRowParams{
         .style = layout_.listStyle,
         .numberOfPages = (static_cast<int>(count) + itemsPerPage - 1) / itemsPerPage,

@@ -14,7 +14,8 @@ Step9::Step9(Ref<Waffle> waffle, Completion onComplete)
     using namespace BaseTableViews;
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
     baseTabView_ = add(newTabPanel(
-        {{"base", [] { return newPicker(Type::kBase); }}, {"layers", [] { return newPicker(Type::kLayers); }}}, 85));
+        {{"base", [] { return newPicker(Type::kBase); }}, {"layers", [] { return newPicker(Type::kLayers); }}}, 85,
+        PanelBox::kTopOnOrigin));
     baseTabView_->setPosition({screen().centerX, screen().screenTop - 300});
 }
 

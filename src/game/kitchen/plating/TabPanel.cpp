@@ -6,7 +6,7 @@
 
 namespace mellotop {
 
-Ref<Group> newTabPanel(const std::vector<PanelTab>& tabs, double tabsLeft) {
+Ref<Group> newTabPanel(const std::vector<PanelTab>& tabs, double tabsLeft, PanelBox box) {
     TabViewParams view{
         .buttonViewParams = {.x = -tabsLeft, .y = -tabPanelDrop},
         .buttonOffset = {5, 0},
@@ -19,9 +19,13 @@ Ref<Group> newTabPanel(const std::vector<PanelTab>& tabs, double tabsLeft) {
                                 .selectedStyle = tab.styleStem + "TabButtonSelected",
                                 .sound = sounds::kSFXButtonGeneric});
     }
+    constexpr double boxHeight = 140;
     auto panel = newGroup();
-    panel->insert(
-        QBStyle::newBox({.style = "defaultBox", .x = 0, .y = 0, .width = screen().screenWidth + 40, .height = 140}));
+    panel->insert(QBStyle::newBox({.style = "defaultBox",
+                                   .x = 0,
+                                   .y = box == PanelBox::kTopOnOrigin ? boxHeight / 2 : 0,
+                                   .width = screen().screenWidth + 40,
+                                   .height = boxHeight}));
     panel->insert(newTabView(view));
     return panel;
 }

@@ -21,7 +21,6 @@ Step14::Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Comple
       buttonsCallback_(std::move(buttonsCallback)) {
     insert(waffle_);
     nextButton_ = addNextButton([this] { nextButtonEvent(); });
-    reveal_ = emplace<Group>();
 }
 
 void Step14::onStart() {
@@ -54,12 +53,11 @@ void Step14::recordRecipe(const std::string& recipe) {
 }
 
 void Step14::revealRecipe(const std::string& recipe) {
-    bearAnimation_ =
-        startBearIn(*reveal_, {.label = "Such an amazing\n waffle flavor!\nLet's add it to\nyour cookbook!",
-                               .labelSize = 14,
-                               .lineSpacing = 19,
-                               .duration = 7000ms});
-    badge_ = reveal_->emplace<RecipeBadge>(RecipeBadge::Params{
+    bearAnimation_ = startBearIn(*this, {.label = "Such an amazing\n waffle flavor!\nLet's add it to\nyour cookbook!",
+                                         .labelSize = 14,
+                                         .lineSpacing = 19,
+                                         .duration = 7000ms});
+    badge_ = emplace<RecipeBadge>(RecipeBadge::Params{
         .recipe = recipe,
         .onTapped = [this] { showButtonsSoon(); },
         .onCounted = [this] { checkForUnlockedIngredients(); },
@@ -97,13 +95,14 @@ void Step14::nextButtonEvent() {
 }
 
 void Step14::onEntryPhotoScreen(Group&) {
-    nextButton_->isVisible = reveal_->isVisible = false;
+    nextButton_->isVisible = false;
+    // The pop-up would veil the waffle in the player's photo; the badge stays, as the keepsake of the new recipe.
     if (popUp_) popUp_->isVisible = false;
     if (const auto bear = std::move(bearAnimation_)) bear->gameObject_stop();
 }
 
 void Step14::onExitPhotoScreen() {
-    nextButton_->isVisible = reveal_->isVisible = true;
+    nextButton_->isVisible = true;
     if (popUp_) popUp_->isVisible = true;
 }
 

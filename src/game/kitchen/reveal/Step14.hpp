@@ -16,7 +16,9 @@ public:
     /// over the next button, and beneath those buttons, which stay live.
     Step14(Ref<Waffle> waffle, std::function<void()> buttonsCallback, Completion onComplete);
 
+    /// Leaves the next button and the pop-up out of the photo, and the bear out of it and of the rest of the step.
     void onEntryPhotoScreen(Group& background) override;
+    /// Shows the next button and the pop-up again.
     void onExitPhotoScreen() override;
 
 private:
@@ -33,7 +35,6 @@ private:
     std::function<void()> buttonsCallback_;
     std::vector<Ingredient> newlyUnlockedIngredients_;
     Ref<DisplayObject> nextButton_;
-    Ref<Group> reveal_;  // The badge, which stays out of a photo.
     Ref<RecipeBadge> badge_;
     Ref<UnlockedIngredients> popUp_;
     Ref<BearAnimation> bearAnimation_;

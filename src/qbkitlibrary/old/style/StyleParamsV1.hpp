@@ -7,10 +7,12 @@
 // The parameters in which the first style factory differs from the current one.
 namespace qb::old {
 
+class QBStyleV1;
+
 struct GradientParamsV1 {
     StyleRef<GradientStyle> style = 1;
-    double width = screen().screenWidth;
-    double height = screen().screenHeight;
+    double width = screenAtLoad<QBStyleV1>().screenWidth;
+    double height = screenAtLoad<QBStyleV1>().screenHeight;
     StyleSheetRef styleSheet;
 };
 
@@ -19,8 +21,8 @@ struct ButtonParamsV1 {
     std::string id = "bt";
     StyleRef<ButtonStyle> style = 1;
     std::string label;
-    double x = screen().centerX;
-    double y = screen().centerY;
+    double x = screenAtLoad<QBStyleV1>().centerX;
+    double y = screenAtLoad<QBStyleV1>().centerY;
     double labelWidth = 0;
     double labelHeight = 0;
     /// The point of the label that lies at the style's label offset. A style's `labelAlign` wins over it.
@@ -38,10 +40,10 @@ struct StateButtonParamsV1 {
 
 struct ScrollViewParamsV1 {
     StyleRef<ScrollViewStyle> style = 1;
-    double left = screen().screenLeft;
-    double top = screen().screenTop;
-    double width = screen().screenWidth;
-    double height = screen().screenHeight;
+    double left = screenAtLoad<QBStyleV1>().screenLeft;
+    double top = screenAtLoad<QBStyleV1>().screenTop;
+    double width = screenAtLoad<QBStyleV1>().screenWidth;
+    double height = screenAtLoad<QBStyleV1>().screenHeight;
     widget::ScrollViewOptions options;  ///< Whatever else the view takes. Its background and mask are the style's.
     StyleSheetRef styleSheet;
 };

@@ -45,8 +45,8 @@ struct LoadingBarParams {
     double initialValue = 0;
     double minValue = 0;  ///< Shows as empty; it may be the larger of the two.
     double maxValue = 100;
-    double x = screen().centerX;
-    double y = screen().screenTop;
+    double x = screenAtLoad<QBLoadingBar>().centerX;
+    double y = screenAtLoad<QBLoadingBar>().screenTop;
     double fillOffsetX = 0;  ///< Shifts the fills beneath the mask.
     double fillOffsetY = 0;
     double fillInsetLeft = 0, fillInsetTop = 0, fillInsetRight = 0, fillInsetBottom = 0;

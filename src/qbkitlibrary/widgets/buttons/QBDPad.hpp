@@ -12,6 +12,8 @@ inline constexpr std::string_view kDPadRight = "kDPadRight";
 inline constexpr std::string_view kDPadDown = "kDPadDown";
 
 /// Raised on the runtime.
+class QBDPad;
+
 struct DPadEvent {
     enum class Phase { pressed, moved, released };
 
@@ -26,8 +28,8 @@ struct DPadParts {
 };
 
 struct DPadParams {
-    double x = screen().centerX - 160;
-    double y = screen().centerY + 75;
+    double x = screenAtLoad<QBDPad>().centerX - 160;
+    double y = screenAtLoad<QBDPad>().centerY + 75;
     double padding = 0;                   ///< How far beyond its pictures the pad takes touches.
     std::optional<Millis> holdDelayTime;  ///< How long a press lasts before it repeats; without it, it never does.
     std::optional<Millis> holdRefreshTime = 75ms;

@@ -11,13 +11,13 @@
 
 namespace qb {
 
-QBLoadingScreen::QBLoadingScreen() : screen_(screen()) {
+QBLoadingScreen::QBLoadingScreen() {
+    // Its defaults keep to the screen as it is when the module loads.
+    screenAtLoad<QBLoadingScreen>();
     auto& loader = require<QBRequire>();
     loader.define<SceneManager>(libraryPath("ExternalLibraries." + std::string(kSceneManagerModule)));
     loader.load<SceneManager>(std::string(kSceneManagerModule));
 }
-
-const ScreenGeometry& loadingScreenAtLoad() { return require<QBLoadingScreen>().screenAtLoad(); }
 
 void QBLoadingScreen::gotoSceneWithLoading(SceneRecipe scene, const LoadingScreenParams& params) {
     if (!platform().ios && !platform().android && !platform().winphone) {

@@ -5,13 +5,11 @@
 
 namespace qb {
 
-/// The screen as it was measured when the loading screen was loaded. Its defaults keep to it, whatever the screen does
-/// later.
-const ScreenGeometry& loadingScreenAtLoad();
+class QBLoadingScreen;
 
 struct LoadingScreenParams {
-    double barX = loadingScreenAtLoad().centerX;
-    double barY = loadingScreenAtLoad().centerY + 100;
+    double barX = screenAtLoad<QBLoadingScreen>().centerX;
+    double barY = screenAtLoad<QBLoadingScreen>().centerY + 100;
     Millis loadTime = 5000ms;  ///< In which the bar fills.
     std::string textFont;
     SceneOptions sceneOptions;  ///< For the change of scene.
@@ -33,13 +31,10 @@ public:
 
     /// Null while the loading screen does not show.
     const Ref<Group>& loadingGroup() const { return loadingGroup_; }
-    /// The screen as it was measured when this module was loaded.
-    const ScreenGeometry& screenAtLoad() const { return screen_; }
 
 private:
     void show(const LoadingScreenParams& params, std::function<void()> onFull);
 
-    ScreenGeometry screen_;
     Ref<Group> loadingGroup_;
 };
 

@@ -147,30 +147,37 @@ TEST_F(PushButtonTest, NineSlicesTileTheSizeAndDropTheMiddleThatHasNoRoom) {
     EXPECT_EQ(tiny->label()->position(), (Point{15, 15}));
 }
 
-TEST_F(PushButtonTest, NineSlicesNeedAPressedFrameForEveryPieceWhetherFromTheStyleOrATheme) {
+TEST_F(PushButtonTest, NineSlicesNeedBothFramesOfEveryPieceWhetherFromTheStyleOrATheme) {
     // Short of that they are no look: a shape is drawn in their place, or else there is no button at all.
     ButtonStyle released = nineSlices(100, 50);
     released.nineSlice->fill({"corner"});
     ButtonStyle oneShort = nineSlices(100, 50);
     (*oneShort.nineSlice)[7].over.reset();
+    ButtonStyle oneReleasedShort = nineSlices(100, 50);
+    (*oneReleasedShort.nineSlice)[3].normal = {};
+    ButtonStyle pressedOnly = nineSlices(100, 50);
+    for (auto& slice : *pressedOnly.nineSlice) slice.normal = {};
     ButtonStyle shaped = released;
     shaped.shape = ButtonShape{};
-    EXPECT_EQ(newButton(released, "a")->numChildren(), 0);
-    EXPECT_EQ(newButton(oneShort, "a")->numChildren(), 0);
+    for (const ButtonStyle& style : {released, oneShort, oneReleasedShort, pressedOnly})
+        EXPECT_EQ(newButton(style, "a")->numChildren(), 0);
     const auto shape = newButton(shaped, "a");
     EXPECT_EQ(shape->numChildren(), 2);
     EXPECT_TRUE(child<Shape>(*shape, 1));
 
-    provide<ButtonTheme>(ButtonTheme{.defaults = released});
-    EXPECT_EQ(newButton({}, "a")->numChildren(), 0);
+    for (const ButtonStyle& theme : {released, pressedOnly}) {
+        provide<ButtonTheme>(ButtonTheme{.defaults = theme});
+        EXPECT_EQ(newButton({}, "a")->numChildren(), 0);
+    }
 
     // The theme fills in each frame that the style leaves out, so the two may make the eighteen between them.
-    ButtonStyle pressedOnly;
-    pressedOnly.nineSlice.emplace();
-    for (auto& slice : *pressedOnly.nineSlice) slice.over = "corner";
     provide<ButtonTheme>(ButtonTheme{.defaults = pressedOnly});
     EXPECT_EQ(newButton(released, "a")->numChildren(), 10);
     EXPECT_EQ(newButton(oneShort, "a")->numChildren(), 10);
+    EXPECT_EQ(newButton(oneReleasedShort, "a")->numChildren(), 0);
+    provide<ButtonTheme>(ButtonTheme{.defaults = released});
+    EXPECT_EQ(newButton(pressedOnly, "a")->numChildren(), 10);
+    EXPECT_EQ(newButton(oneReleasedShort, "a")->numChildren(), 10);
 }
 
 TEST_F(PushButtonTest, WithoutAMiddleTheRightColumnGoesByTheBottomRightCornerAndTheBottomRowByTheBottomLeft) {

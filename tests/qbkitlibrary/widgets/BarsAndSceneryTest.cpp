@@ -106,9 +106,9 @@ TEST_F(LoadingBarTest, ShowsAValueAsAFractionOfItsRange) {
     };
     for (const auto [min, max, value, fraction] : std::initializer_list<Case>{{0, 100, 50, 0.5},
                                                                               {0, 100, 150, 1.5},
-                                                                              {0, 100, -50, 0},
+                                                                              {0, 100, -50, 0.5},
                                                                               {100, 0, 25, 0.75},
-                                                                              {100, 0, 150, 0},
+                                                                              {100, 0, 150, 0.5},
                                                                               {7, 7, 9, 0}}) {
         const auto bar = make<QBLoadingBar>(LoadingBarParams{
             .initialValue = value, .minValue = min, .maxValue = max, .fillImages = {{block(100, 10)}}});

@@ -102,11 +102,11 @@ std::unique_ptr<ButtonFace> newTwoFrameFace(Group& button, const ButtonStyle& st
 }  // namespace
 
 std::unique_ptr<ButtonFace> newButtonFace(Group& button, const ButtonStyle& style) {
-    // Nine slices, with a pressed frame for every piece, win over a shape, but not over frames or files.
+    // Nine slices, with both frames of every piece, win over a shape, but not over frames or files.
     const bool hasPictures =
         style.defaultImage || style.overImage || !style.defaultFile.empty() || !style.overFile.empty();
     const bool hasNineSlices = style.nineSlice && std::ranges::all_of(*style.nineSlice, [](const auto& slice) {
-                                   return slice.over.has_value();
+                                   return slice.normal != FrameName{} && slice.over.has_value();
                                });
     if (hasNineSlices && !hasPictures && !style.textOnly) return newNineSliceFace(button, style);
 

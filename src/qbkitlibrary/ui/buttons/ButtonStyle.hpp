@@ -19,7 +19,7 @@ struct ByPress {
 };
 
 /// The frames of a button that stretches to any size, row by row from the top left. A button has this look only when
-/// every piece has its pressed frame too.
+/// every piece has both its frames; a released frame that is an empty name is none.
 using NineSlice = std::array<ByPress<FrameName>, 9>;
 
 /// The outline of a button that is drawn and not pictured.

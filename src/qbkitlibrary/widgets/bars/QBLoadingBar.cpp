@@ -1,6 +1,5 @@
 #include "qbkitlibrary/widgets/bars/QBLoadingBar.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Mask.hpp"
@@ -81,7 +80,7 @@ void QBLoadingBar::setValue(double value, bool animated, const Handler<>& onComp
         return setPercent(0);
     }
     value_ = value;
-    setPercent(std::max(0.0, (value - minValue) / (maxValue - minValue)), animated, onComplete);
+    setPercent(std::abs((value - minValue) / (maxValue - minValue)), animated, onComplete);
 }
 
 void QBLoadingBar::setPercent(double percent, bool animated, const Handler<>& onComplete) {

@@ -82,8 +82,9 @@ public:
 
     explicit QBLoadingBar(const LoadingBarParams& params);
 
-    /// Shows a value: one short of the range as empty, one past it as more than full. An empty range shows empty at
-    /// once and never calls back.
+    /// Shows a value as its distance from `minValue` in the range: one past the range as more than full, one on the
+    /// other side of `minValue` as its mirror image inside the range, so that a range may also run downwards. An empty
+    /// range shows empty at once and never calls back.
     void setValue(double value, bool animated = false, const Handler<>& onComplete = {});
     /// Brings every fill to a fraction, 1 being full, and calls back when the last has arrived. A change under way
     /// runs on beside it, to its own end.

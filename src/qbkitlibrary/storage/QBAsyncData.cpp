@@ -72,8 +72,11 @@ void QBAsyncData::writeLocalData(const std::string& key, const Json& value) {
 }
 
 void QBAsyncData::clearLocalData() {
+    // A new table, so that a view taken before goes on showing the old values; while the saved values are unread, the
+    // clear is kept as a change to be made on them.
+    data_ = std::make_shared<Json>(Json::value_t::object);
     unread_.edit(*data_, [](Json& values) { values = Json::object(); });
-    unload();
+    notifyAllCurrentData();
 }
 
 void QBAsyncData::unload() {

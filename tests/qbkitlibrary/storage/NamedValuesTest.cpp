@@ -225,7 +225,7 @@ TEST_F(NamedValuesTest, TheSettingsTableKeepsOnlySeededKeysAndBindsThem) {
     EXPECT_TRUE(printed("ERROR: [QBSettings DB] Key: other not found. Verify config file."));
 }
 
-TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestores) {
+TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestoresAndItsViewsOutliveAClear) {
     QBAsyncData data({.notificationsPrefix = {"kData"}});
     listenTo(data);
     data.restoreLocalData();
@@ -236,7 +236,10 @@ TEST_F(NamedValuesTest, ObservableDataAnnouncesChangesTablesAndRestores) {
     EXPECT_EQ(view.get("a"), Json::array({1}));
     EXPECT_EQ(QBAsyncData::peekDataFile("a", kDefaultAsyncDataFile), Json::array({1}));
     data.restoreLocalData();
+    const QBTableProxy restored = data.getLocalData();
     data.clearLocalDataAndSave();
+    EXPECT_EQ(restored.get("a"), Json::array({1}));
+    EXPECT_EQ(data.getLocalData().get("a"), Json());
     EXPECT_THAT(heard, ElementsAre("a=5", "a=[1]", "a=[1]", "a=null", "a=null", "a=[1]", "a=null"));
     EXPECT_EQ(QBAsyncData::peekDataFile(), Json::object());
 }

@@ -180,8 +180,8 @@ TEST_F(PlayerLevel, ARecordThatTheProgressionCannotHoldStaysStoredUntilALevelIsS
 }
 
 TEST_F(PlayerLevel, ADamagedRecordStartsAnew) {
+    // A level too high for any progression is damage; one that only this progression cannot hold is not (above).
     const std::pair<const char*, Json> damages[] = {{"currentLevel", 9e8},
-                                                    {"currentLevel", 9000},
                                                     {"currentExperience", "x"},
                                                     {"experienceForLevel", {{"1", 5}, {"2", 5}}},
                                                     {"experienceForLevel", 3}};
@@ -189,6 +189,7 @@ TEST_F(PlayerLevel, ADamagedRecordStartsAnew) {
         QBPlayerLevelManager().increaseExperience(2000);
         settings().update("QBPlayerLevelManager", [key = key, value = value](Json& record) { record[key] = value; });
         EXPECT_EQ(QBPlayerLevelManager().getExperienceToLevelUp(), 1500) << key;
+        EXPECT_EQ(settings().read("QBPlayerLevelManager")["currentLevel"], 1) << key;
     }
 }
 

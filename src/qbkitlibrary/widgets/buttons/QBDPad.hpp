@@ -11,9 +11,9 @@ inline constexpr std::string_view kDPadUp = "kDPadUp";
 inline constexpr std::string_view kDPadRight = "kDPadRight";
 inline constexpr std::string_view kDPadDown = "kDPadDown";
 
-/// Raised on the runtime.
 class QBDPad;
 
+/// Raised on the runtime.
 struct DPadEvent {
     enum class Phase { pressed, moved, released };
 

@@ -12,4 +12,9 @@ void sendErrorHit(const std::string& text) {
     }
 }
 
+void printAndSendErrorHit(const std::string& text) {
+    print("{}", text);
+    if (const auto* hits = findModule<ErrorHits>(); hits && hits->hook) hits->hook(text);
+}
+
 }  // namespace qb

@@ -83,6 +83,12 @@ protected:
         close(saved[0]);
     }
 
+    /// The lines printed since the console was last cleared, each with its line end, and clears it.
+    std::string takePrinted() {
+        std::string lines;
+        for (const std::string& line : std::exchange(console, {})) lines += line + "\n";
+        return lines;
+    }
     /// What the store says once it has kept damaged data of that name as `copy`.
     static std::string keptAs(const std::string& module, const std::string& name, const std::string& copy) {
         return fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name,
@@ -252,11 +258,11 @@ TEST_F(TableStoreTest, SetsEachDamagedDatabaseAsideUnderANameOfItsOwnSoThatSavin
         putFile("tables.db", damaged);
         EXPECT_TRUE(tableToDisk().read(file).is_null());
         EXPECT_THAT(takeErrorHits(), Contains(HasSubstr("TableToDB: ")));
-        internal::CaptureStderr();
+        console.clear();
         tableToDisk().write(version(2), file);
         tableToDisk().write(version(3), file);
         const std::string told = keptAs("TableToDB", "tables.db", copy);
-        EXPECT_EQ(internal::GetCapturedStderr(), told + "\n");
+        EXPECT_EQ(takePrinted(), told + "\n");
         EXPECT_THAT(takeErrorHits(), Contains(told).Times(1));
         EXPECT_EQ(tableToDisk().read(file), version(3));
     }
@@ -264,9 +270,9 @@ TEST_F(TableStoreTest, SetsEachDamagedDatabaseAsideUnderANameOfItsOwnSoThatSavin
 
     // So is the database that records which back end wrote each table.
     putFile("QBTableToDiskMetadata.db", std::string(5000, 'x'));
-    internal::CaptureStderr();
+    console.clear();
     tableToDisk().write(version(4), file);
-    EXPECT_EQ(internal::GetCapturedStderr(),
+    EXPECT_EQ(takePrinted(),
               keptAs("QBTableToDiskMetadata", "QBTableToDiskMetadata.db", "QBTableToDiskMetadata.db-damaged") + "\n");
     EXPECT_EQ(files().read("QBTableToDiskMetadata.db-damaged", Directory::documents).bytes, std::string(5000, 'x'));
 }
@@ -283,11 +289,11 @@ TEST_F(TableStoreTest, KeepsEachDamagedTableUnderANameOfItsOwnBeforeSavingOverIt
             restart();
             EXPECT_FALSE(settings().read("didShowTutorial", false));
             takeErrorHits();
-            internal::CaptureStderr();
+            console.clear();
             settings().write("a", 1);
             settings().write("a", 2);
             const std::string told = keptAs(throughFiles ? "QBTableToFile" : "QBTableToDB", settingsFile, copy);
-            EXPECT_EQ(internal::GetCapturedStderr(), told + "\n");
+            EXPECT_EQ(takePrinted(), told + "\n");
             EXPECT_THAT(takeErrorHits(), ElementsAre(told));
         }
         for (const auto& [damaged, copy] : turns) EXPECT_EQ(files().read(copy, Directory::documents).bytes, damaged);
@@ -305,7 +311,7 @@ TEST_F(TableStoreTest, EachFailingOperationLeavesADamagedTableOrACopyOfIt) {
                 tableToDisk().write({{"a", 1}}, {settingsFile});
                 damage(settingsFile, damaged, throughFiles);
                 settings().get();
-                internal::CaptureStderr();
+                console.clear();
                 int calls = 0;
                 const auto fails = [&] { return ++calls == failing || (lasts && calls > failing); };
                 files().injectFault = [&](auto...) { return fails() ? EIO : 0; };
@@ -317,16 +323,16 @@ TEST_F(TableStoreTest, EachFailingOperationLeavesADamagedTableOrACopyOfIt) {
                     settings().write("a", 2);
                 }
                 files().injectFault = nullptr;
-                std::string told = internal::GetCapturedStderr();
+                std::string told = takePrinted();
                 const std::string trace = fmt::format("{} {} {}", throughFiles, lasts, failing);
                 ASSERT_TRUE(storedText(settingsFile, throughFiles) == damaged ||
                             copiesHolding(settingsFile, damaged) == 1)
                     << trace;
 
                 // Once nothing fails, the table is saved, and what it held is in one copy, told once.
-                internal::CaptureStderr();
+                console.clear();
                 settings().save();
-                told += internal::GetCapturedStderr();
+                told += takePrinted();
                 EXPECT_EQ(tableToDisk().read({settingsFile}), Json({{"a", 2}})) << trace;
                 EXPECT_EQ(copiesHolding(settingsFile, damaged), 1) << trace;
                 const char* module = throughFiles ? "QBTableToFile" : "QBTableToDB";

@@ -1,7 +1,6 @@
 #include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
 
 #include <cerrno>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -65,10 +64,8 @@ bool keepCopy(const std::string& module, const std::string& name, engine::Direct
                                  error->code, error->reason));
         return false;
     }
-    const std::string told = fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name, path);
-    // Whoever looks for what became of lost progress may well look here first, and find no analytics.
-    fmt::print(stderr, "{}\n", told);
-    sendErrorHit(told);
+    // Whoever looks for what became of lost progress may well look at the console first, and find no analytics.
+    printAndSendErrorHit(fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name, path));
     return true;
 }
 

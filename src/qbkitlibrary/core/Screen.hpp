@@ -40,7 +40,7 @@ private:
 const ScreenGeometry& screen();
 
 /// The screen as it was when the defaults of `Module` were first needed. Those defaults keep to it, whatever the screen
-/// does later.
+/// does later. A module that is loaded before its defaults are needed asks for it as it is built.
 template <class Module>
 struct ScreenAtLoad {
     ScreenGeometry geometry = screen();

@@ -27,9 +27,14 @@ ButtonStyle twoFrameButton(const SheetReference& sheet, const std::string& stem)
 struct ContentStylesheet {
     virtual ~ContentStylesheet() = default;
 
-    BackgroundStyle background{
-        .color = Color::gray(0, 0.75), .width = screen().screenWidth, .height = screen().screenHeight};
+    BackgroundStyle background;
     ContentSounds sound = defaultContentSounds();  ///< An empty one leaves the buttons silent.
+
+protected:
+    /// The backdrop covers this screen: each kind's own as it was when that kind's sheet was first needed,
+    /// `screenAtLoad<ItsSheet>()`.
+    explicit ContentStylesheet(const ScreenGeometry& atLoad)
+        : background{.color = Color::gray(0, 0.75), .width = atLoad.screenWidth, .height = atLoad.screenHeight} {}
 };
 
 }  // namespace qb

@@ -46,8 +46,8 @@ BorderStyle headerBand(const SheetReference& tiles) {
 
 }  // namespace
 
-HeaderedBoxStylesheet::HeaderedBoxStylesheet(const std::string& kind, Size boxDimensions)
-    : imageSheet(librarySheet(kind + "/" + kind)), boxDimensions(boxDimensions) {
+HeaderedBoxStylesheet::HeaderedBoxStylesheet(const std::string& kind, Size boxDimensions, const ScreenGeometry& atLoad)
+    : ContentStylesheet(atLoad), imageSheet(librarySheet(kind + "/" + kind)), boxDimensions(boxDimensions) {
     const SheetReference tiles = librarySheet(kind + "/" + kind + "Tiles");
     box = {.color = Color::bytes(13, 172, 248),
            .inset = {cornerSize, cornerSize, cornerSize, cornerSize},

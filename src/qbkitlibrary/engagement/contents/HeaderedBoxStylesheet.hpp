@@ -14,8 +14,8 @@ struct HeaderedBoxStylesheet : ContentStylesheet {
 
     static constexpr const char* font = "QBkomikatitle";
 
-    /// The default look, from the two sheets of that kind of content.
-    HeaderedBoxStylesheet(const std::string& kind, Size boxDimensions);
+    /// The default look, from the two sheets of that kind of content, over the screen of its sheet's load.
+    HeaderedBoxStylesheet(const std::string& kind, Size boxDimensions, const ScreenGeometry& atLoad);
 
     /// Adds the box, its header and its logo.
     void addBoxTo(Group& group) const;

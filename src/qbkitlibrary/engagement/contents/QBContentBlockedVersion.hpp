@@ -14,7 +14,7 @@ struct QBContentBlockedVersionStylesheet : ContentStylesheet {
         Point scale;
     };
 
-    QBContentBlockedVersionStylesheet() {
+    QBContentBlockedVersionStylesheet() : ContentStylesheet(screenAtLoad<QBContentBlockedVersionStylesheet>()) {
         for (Button* button : {&laterButton, &confirmButton}) button->style.pressedLabelYOffset.reset();
     }
 

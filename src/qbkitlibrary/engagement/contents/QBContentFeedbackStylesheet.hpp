@@ -23,10 +23,7 @@ struct QBContentFeedbackStylesheet : ContentStylesheet {
         Size size{320, 220};
     };
 
-    QBContentFeedbackStylesheet() {
-        button.ConfirmDisabled.defaultImage = button.ConfirmDisabled.overImage;
-        button.ConfirmDisabled.labelColor = {Color::gray(0)};
-    }
+    QBContentFeedbackStylesheet() : QBContentFeedbackStylesheet(screenAtLoad<QBContentFeedbackStylesheet>()) {}
 
     SheetReference imageSheet = feedbackSheet();
     std::optional<BuiltBox> boxParams;  ///< In place of the sheet's picture of a box.
@@ -43,11 +40,17 @@ struct QBContentFeedbackStylesheet : ContentStylesheet {
         Point Title{0, -60}, Stars{0, -15}, StarsText{0, 17}, LaterButton{-65, 53}, ConfirmButton{65, 53};
     } positions;
     Point starsOffset{40, 0};  ///< From one star to the next.
+
+protected:
+    explicit QBContentFeedbackStylesheet(const ScreenGeometry& atLoad) : ContentStylesheet(atLoad) {
+        button.ConfirmDisabled.defaultImage = button.ConfirmDisabled.overImage;
+        button.ConfirmDisabled.labelColor = {Color::gray(0)};
+    }
 };
 
 /// The same in another font, with labels that stay put when they are pressed.
 struct QBContentScreeningStylesheet : QBContentFeedbackStylesheet {
-    QBContentScreeningStylesheet() {
+    QBContentScreeningStylesheet() : QBContentFeedbackStylesheet(screenAtLoad<QBContentScreeningStylesheet>()) {
         text.Title.font = text.Stars.font = "helvetica";
         for (ButtonStyle* style : {&button.Later, &button.ConfirmEnabled, &button.ConfirmDisabled}) {
             style->font = "helvetica";

@@ -15,7 +15,8 @@ struct QBContentParentalGateStylesheet : HeaderedBoxStylesheet {
         double initialY = -60;
     };
 
-    QBContentParentalGateStylesheet() : HeaderedBoxStylesheet("QBContentParentalGate", {220, 300}) {}
+    QBContentParentalGateStylesheet()
+        : HeaderedBoxStylesheet("QBContentParentalGate", {220, 300}, screenAtLoad<QBContentParentalGateStylesheet>()) {}
 
     TextStyle answerText{font, 22, Color::gray(0)};
     std::string answerBox = "holder_result";

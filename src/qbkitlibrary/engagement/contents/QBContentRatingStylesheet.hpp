@@ -11,7 +11,7 @@ struct QBContentRatingStylesheet : ContentStylesheet {
         Point scale{1, 1};
     };
 
-    QBContentRatingStylesheet() {
+    QBContentRatingStylesheet() : ContentStylesheet(screenAtLoad<QBContentRatingStylesheet>()) {
         const SheetReference tiles = librarySheet("QBContentRating/QBContentRatingTiles");
         const ImageReference corner{tiles, "box_quarbosimple_left"};
         box.border = BorderStyle{.topBorder = {{.image = {tiles, "box_quarbosimple_center"},

@@ -7,7 +7,8 @@ namespace qb {
 
 /// How the year picker looks.
 struct QBContentYearPickerStylesheet : HeaderedBoxStylesheet {
-    QBContentYearPickerStylesheet() : HeaderedBoxStylesheet("QBContentYearPicker", {220, 310}) {}
+    QBContentYearPickerStylesheet()
+        : HeaderedBoxStylesheet("QBContentYearPicker", {220, 310}, screenAtLoad<QBContentYearPickerStylesheet>()) {}
 
     struct {
         TextStyle SubTitle{font, 22, Color::gray(0)};

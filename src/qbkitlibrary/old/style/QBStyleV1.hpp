@@ -100,7 +100,7 @@ private:
     /// The parameters with such a style, flush left.
     StyleTextParams resolveLabel(StyleTextParams params, std::string_view operation) const;
 
-    DefaultStyleSheet defaultSheet_;
+    FactoryDefaultSheet defaultSheet_;
 };
 
 }  // namespace qb::old

@@ -48,15 +48,16 @@ NoticeAnimation NoticeAnimation::completedFrom(const NoticeAnimation& defaults) 
 }
 
 QBAchievementsDisplay::QBAchievementsDisplay(QBAchievementsDisplayParams params) : params_(std::move(params)) {
-    const auto slide = [](Millis delay, double y) {
+    const ScreenGeometry& atLoad = screenAtLoad<QBAchievementsDisplay>();
+    const auto slide = [&](Millis delay, double y) {
         return NoticeAnimation{.animationType = NoticeAnimation::Type::move,
                                .animationTime = 1000ms,
                                .animationDelay = delay,
-                               .x = screen().centerX,
+                               .x = atLoad.centerX,
                                .y = y};
     };
-    params_.animateIn = params_.animateIn.completedFrom(slide(0ms, screen().screenTop + 25));
-    params_.animateOut = params_.animateOut.completedFrom(slide(500ms, screen().screenTop - 25));
+    params_.animateIn = params_.animateIn.completedFrom(slide(0ms, atLoad.screenTop + 25));
+    params_.animateOut = params_.animateOut.completedFrom(slide(500ms, atLoad.screenTop - 25));
     if (!params_.achievementsManager) params_.achievementsManager = findModule<QBAchievementsManager>();
     setDisplayNotification(params_.displayNotification);
     addImprovedTransitionControls();

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/progression/achievements/QBAchievementsManager.hpp"
 #include "qbkitlibrary/runtime/TransitionControls.hpp"
 #include "qbkitlibrary/ui/panels/Panels.hpp"
@@ -37,10 +38,13 @@ struct NoticeText {
     TextAlign align = TextAlign::left;
 };
 
+class QBAchievementsDisplay;
+
+/// The defaults that depend on the screen keep to it as it was when the display's module was first needed.
 struct QBAchievementsDisplayParams {
     // Where a notice starts.
-    double notificationX = screen().centerX;
-    double notificationY = screen().screenTop - 25;
+    double notificationX = screenAtLoad<QBAchievementsDisplay>().centerX;
+    double notificationY = screenAtLoad<QBAchievementsDisplay>().screenTop - 25;
 
     /// Outlives the display. A key that it lacks is looked up in the default sheet.
     const StyleSheet* stylesheet = nullptr;

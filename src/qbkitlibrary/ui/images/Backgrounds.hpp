@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/display/shapes/Rect.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/images/BackgroundStyles.hpp"
 #include "qbkitlibrary/ui/style/StyleRef.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 
 namespace qb {
 
@@ -15,8 +15,8 @@ struct BackgroundParams {
 
 struct GradientParams {
     StyleRef<GradientStyle> style = GradientStyle{};
-    double width = QBStyle::screenAtLoad().screenWidth;
-    double height = QBStyle::screenAtLoad().screenHeight;
+    double width = screenAtLoad<DefaultStyleSheet>().screenWidth;
+    double height = screenAtLoad<DefaultStyleSheet>().screenHeight;
     StyleSheetRef styleSheet;
 };
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/images/BackgroundStyles.hpp"
 #include "qbkitlibrary/ui/style/StyleRef.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 
 namespace qb {
 
 struct BorderParams {
     StyleRef<BorderStyle> style = 1;
-    double x = QBStyle::screenAtLoad().centerX;
-    double y = QBStyle::screenAtLoad().centerY;
-    double width = QBStyle::screenAtLoad().screenWidth;
-    double height = QBStyle::screenAtLoad().screenHeight;
+    double x = screenAtLoad<DefaultStyleSheet>().centerX;
+    double y = screenAtLoad<DefaultStyleSheet>().centerY;
+    double width = screenAtLoad<DefaultStyleSheet>().screenWidth;
+    double height = screenAtLoad<DefaultStyleSheet>().screenHeight;
     StyleSheetRef styleSheet;
 };
 

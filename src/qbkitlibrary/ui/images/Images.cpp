@@ -1,9 +1,9 @@
 #include "qbkitlibrary/ui/images/Images.hpp"
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/core/display/SheetImages.hpp"
 #include "qbkitlibrary/core/math/Numbers.hpp"
 #include "qbkitlibrary/ui/style/Localization.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 
 namespace qb::QBStyle {
 namespace {
@@ -60,7 +60,7 @@ Ref<DisplayObject> newBackgroundImage(const ImageReference& reference) {
     if (reference.builder) return newPicture(reference);
     if (!reference.sheet) return bgImageFromImageName(toText(reference.name));
     const auto image = loadImage(reference);
-    const Size covered = screenAtLoad().size();
+    const Size covered = screenAtLoad<DefaultStyleSheet>().size();
     image->setScale(fillProportion(covered.width, covered.height, image->width(), image->height()));
     return image;
 }

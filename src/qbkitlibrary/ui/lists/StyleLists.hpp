@@ -1,18 +1,18 @@
 #pragma once
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/lists/QBScrollList.hpp"
 #include "qbkitlibrary/ui/lists/ScrollView.hpp"
 #include "qbkitlibrary/ui/style/StyleRef.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 
 namespace qb {
 
 /// What a caller adds to a table view's style; the options are those of `ScrollListParams`.
 struct TableViewParams {
     StyleRef<TableViewStyle> style = 1;
-    double x =
-        QBStyle::screenAtLoad().centerX;  ///< Where the focused item is centred. The list itself stays at the origin.
-    double y = QBStyle::screenAtLoad().centerY;
+    /// Where the focused item is centred. The list itself stays at the origin.
+    double x = screenAtLoad<DefaultStyleSheet>().centerX;
+    double y = screenAtLoad<DefaultStyleSheet>().centerY;
     int numItems = 0;
     ItemCallback itemCallback;
     int initialFocus = 1;
@@ -26,10 +26,10 @@ struct TableViewParams {
 
 struct ScrollViewParams {
     StyleRef<ScrollViewStyle> style = 1;
-    double left = QBStyle::screenAtLoad().screenLeft;
-    double top = QBStyle::screenAtLoad().screenTop;
-    double width = QBStyle::screenAtLoad().screenWidth;
-    double height = QBStyle::screenAtLoad().screenHeight;
+    double left = screenAtLoad<DefaultStyleSheet>().screenLeft;
+    double top = screenAtLoad<DefaultStyleSheet>().screenTop;
+    double width = screenAtLoad<DefaultStyleSheet>().screenWidth;
+    double height = screenAtLoad<DefaultStyleSheet>().screenHeight;
     std::optional<double> scrollWidth, scrollHeight;
     StyleSheetRef styleSheet;
 };

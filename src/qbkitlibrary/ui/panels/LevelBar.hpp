@@ -3,10 +3,10 @@
 #include <deque>
 
 #include "qbkitlibrary/audio/SoundInfo.hpp"
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/runtime/QBTimer.hpp"
 #include "qbkitlibrary/runtime/TransitionControls.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
 namespace qb {
@@ -16,8 +16,8 @@ struct LevelBarParams {
     std::string levelStringFormat = "LEVEL %02d";
     int initialLevel = 1;
     double initialPercent = 0;
-    double x = QBStyle::screenAtLoad().centerX;
-    double y = QBStyle::screenAtLoad().centerY;
+    double x = screenAtLoad<DefaultStyleSheet>().centerX;
+    double y = screenAtLoad<DefaultStyleSheet>().centerY;
     double xOffset = 5;  ///< From the label's right end to the bar.
     double yOffset = -3;
     double minX = 0;  ///< Where the fill lies at 0 % and at 100 %.

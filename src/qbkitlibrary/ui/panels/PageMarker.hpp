@@ -1,15 +1,15 @@
 #pragma once
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 
 namespace qb {
 
 struct PageMarkerParams {
     StyleRef<PageMarkerStyle> style = 1;
     int pageNumber = 0;  ///< How many pages there are.
-    double x = QBStyle::screenAtLoad().centerX;
-    double y = QBStyle::screenAtLoad().screenBottom;
+    double x = screenAtLoad<DefaultStyleSheet>().centerX;
+    double y = screenAtLoad<DefaultStyleSheet>().screenBottom;
     double xOffset = 10;  ///< From one dot to the next.
     double yOffset = 0;
     StyleSheetRef styleSheet;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 #include "qbkitlibrary/ui/text/Label.hpp"
 
 namespace qb {
@@ -40,8 +40,8 @@ struct HeaderParams {
     /// By default a style without a background, which a header cannot do without: callers name theirs.
     StyleRef<HeaderStyle> style = HeaderStyle{};
     std::string label;
-    double x = QBStyle::screenAtLoad().centerX;
-    double y = QBStyle::screenAtLoad().screenTop;
+    double x = screenAtLoad<DefaultStyleSheet>().centerX;
+    double y = screenAtLoad<DefaultStyleSheet>().screenTop;
     std::optional<double> width, height;  ///< Of a tiled background, in place of the style's.
     StyleSheetRef styleSheet;
 };
@@ -49,17 +49,17 @@ struct HeaderParams {
 struct HolderParams {
     StyleRef<HolderStyle> style = 1;
     std::string label;
-    double x = QBStyle::screenAtLoad().screenRight;
-    double y = QBStyle::screenAtLoad().screenTop;
+    double x = screenAtLoad<DefaultStyleSheet>().screenRight;
+    double y = screenAtLoad<DefaultStyleSheet>().screenTop;
     StyleSheetRef styleSheet;
 };
 
 struct BoxParams {
     StyleRef<BoxStyle> style = 1;
-    double x = QBStyle::screenAtLoad().centerX;
-    double y = QBStyle::screenAtLoad().centerY;
-    double width = QBStyle::screenAtLoad().screenWidth;
-    double height = QBStyle::screenAtLoad().screenHeight;
+    double x = screenAtLoad<DefaultStyleSheet>().centerX;
+    double y = screenAtLoad<DefaultStyleSheet>().centerY;
+    double width = screenAtLoad<DefaultStyleSheet>().screenWidth;
+    double height = screenAtLoad<DefaultStyleSheet>().screenHeight;
     StyleSheetRef styleSheet;
 };
 

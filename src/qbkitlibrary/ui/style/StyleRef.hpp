@@ -40,6 +40,8 @@ private:
 };
 
 struct StyleSheet;
+/// The module of the current style factories, whose defaults keep to the screen as it was when it loaded.
+class DefaultStyleSheet;
 
 /// The sheet in which a key is looked up: one that outlives the call, the one under a module path, or the default.
 class StyleSheetRef {

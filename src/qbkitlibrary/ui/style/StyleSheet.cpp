@@ -8,7 +8,7 @@
 
 namespace qb {
 
-DefaultStyleSheet::DefaultStyleSheet() : screen_(qb::screen()) {
+FactoryDefaultSheet::FactoryDefaultSheet() {
     // The factories read localised sheets and report through analytics, which from now on sends module failures as
     // error hits.
     loadLibraryModule<QBI18n>("QBI18n");
@@ -16,13 +16,11 @@ DefaultStyleSheet::DefaultStyleSheet() : screen_(qb::screen()) {
     loadLibraryModule<QBAnalytics>("QBAnalytics");
 }
 
-void DefaultStyleSheet::configure(const StyleSheetRef& sheet) {
+void FactoryDefaultSheet::configure(const StyleSheetRef& sheet) {
     expect(sheet, "ERROR : QBStyle : configureDefaultStyleSheet - expected a table or a path, got nil instead");
     configured_ = QBStyle::getStyleSheet(sheet, "configureDefaultStyleSheet");
 }
 
-const StyleSheet* DefaultStyleSheet::get() const { return configured_ ? configured_ : findModule<StyleSheet>(); }
-
-const ScreenGeometry& QBStyle::screenAtLoad() { return require<DefaultStyleSheet>().screen(); }
+const StyleSheet* FactoryDefaultSheet::get() const { return configured_ ? configured_ : findModule<StyleSheet>(); }
 
 }  // namespace qb

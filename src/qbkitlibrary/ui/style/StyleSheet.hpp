@@ -1,11 +1,11 @@
 #pragma once
 
+#include "qbkitlibrary/core/Screen.hpp"
 #include "qbkitlibrary/ui/buttons/ButtonStyle.hpp"
 #include "qbkitlibrary/ui/grid/ParallaxStyle.hpp"
 #include "qbkitlibrary/ui/images/BackgroundStyles.hpp"
 #include "qbkitlibrary/ui/lists/ListStyles.hpp"
 #include "qbkitlibrary/ui/panels/PanelStyles.hpp"
-#include "qbkitlibrary/ui/style/StyleScreen.hpp"
 #include "qbkitlibrary/ui/text/TextStyle.hpp"
 
 namespace qb {
@@ -29,11 +29,11 @@ struct StyleSheet {
     StyleSection<Ref<const CellStyle>> cell;
 };
 
-/// Holds the sheet of the factory calls that name none, and the screen as it was when the factories were loaded.
-class DefaultStyleSheet {
+/// The sheet of the factory calls that name none. Each style factory keeps one.
+class FactoryDefaultSheet {
 public:
     /// Loads the modules that the factories stand on: localisation, the table store and analytics.
-    DefaultStyleSheet();
+    FactoryDefaultSheet();
 
     /// Makes the sheet itself, or the one under the module path, the default in place of any earlier one. A sheet
     /// given as such must outlive its use as the default.
@@ -42,11 +42,16 @@ public:
     void configure(const StyleSheet&&) = delete;
     /// The configured sheet, else the one that the game has provided, else null.
     const StyleSheet* get() const;
-    const ScreenGeometry& screen() const { return screen_; }
 
 private:
     const StyleSheet* configured_ = nullptr;
-    ScreenGeometry screen_;
+};
+
+/// The module of the current factories. Their defaults keep to the screen as it was when it loaded:
+/// `screenAtLoad<DefaultStyleSheet>()`.
+class DefaultStyleSheet : public FactoryDefaultSheet {
+public:
+    DefaultStyleSheet() { screenAtLoad<DefaultStyleSheet>(); }
 };
 
 namespace QBStyle {

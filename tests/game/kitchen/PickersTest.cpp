@@ -74,11 +74,27 @@ TEST_F(PickersTest, AShareUnlocksItsFlavourUnlessItIsCancelled) {
     EXPECT_EQ(game().recipient().firstFlavour, Ingredient::kHoney);
 }
 
-TEST_F(PickersTest, TheBadgeOnThePagesLastColumnShowsWhole) {
-    enterStep(3);
-    // Honey stands in the last column, and its badge reaches out past the button's right edge.
-    const Bounds badge = findFrame("lockfacebook")->contentBounds();
-    EXPECT_THAT(colorAt({badge.xMax - 1.5, badge.center().y}), isColor(Color::hex(0x5b2f1a), 40));
+TEST_F(PickersTest, TheFlavoursShowWholeInTheOuterColumnsOfAWiderScreenWhereThePansKeepTheirMask) {
+    // The columns spread with the screen: the flavours' narrowed mask widens with them, and the pans' mask has room.
+    const auto maskOver = [](const Ref<DisplayObject>& item) {
+        const DisplayObject* masked = item.get();
+        while (masked && !masked->mask) masked = masked->parent();
+        expect(masked, "nothing masks the item");
+        return masked->maskScaleX;
+    };
+    for (const Size pixels : {Size{768, 1024}, Size{640, 960}}) {
+        options.screenPixels = pixels;
+        restart();
+        enterStep(3);
+        // Vanilla stands in the first column; Honey in the last, with a badge that reaches out past its right edge.
+        const Bounds vanilla = findFrame("bt_ingredientvanilla_notpressed")->contentBounds();
+        const Bounds badge = findFrame("lockfacebook")->contentBounds();
+        for (const Point edge :
+             {Point{vanilla.xMin + 1.5, vanilla.center().y}, Point{badge.xMax - 1.5, badge.center().y}})
+            EXPECT_THAT(colorAt(edge), isColor(Color::hex(0x5b2f1a), 40)) << pixels.width << " " << edge.x;
+        enterStep(5);
+        EXPECT_EQ(maskOver(findFrame("bt_" + moldNameKey(MoldShape::kSquare) + "mold_notpressed")), 1) << pixels.width;
+    }
 }
 
 TEST_F(PickersTest, SwipesAndArrowsTurnThePagesWithoutPicking) {

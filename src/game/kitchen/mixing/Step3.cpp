@@ -9,7 +9,10 @@ namespace mellotop {
 Step3::Step3(Ref<Recipient> recipient, Completion onComplete)
     : GameStep("Step3", std::move(onComplete)), recipient_(std::move(recipient)) {
     picker_ = emplace<IngredientPicker>(
-        PickerLayout{.title = "Choose an ingredient", .hasCookBookButton = true, .maskScaleX = 0.9},
+        PickerLayout{.title = "Choose an ingredient",
+                     .hasCookBookButton = true,
+                     .maskScaleX = 0.9,
+                     .maskWidensWithScreen = true},
         IngredientChoices{.order = ingredientManager().getDoughIngredientsOrder(),
                           .lockedAction = "ChooseDoughFlavour",
                           .onPick = [this](Ingredient ingredient) { itemButtonEvent(ingredient); }});

@@ -50,9 +50,7 @@ void ItemPicker::setItems(std::size_t count, ItemBuilder buildItem) {
     count_ = count;
     buildItem_ = std::move(buildItem);
     const int itemsPerPage = layout_.columnsPerPage * layout_.rowsPerPage;
-    // Columns spread with the screen, so the window on them must widen too. Pages of one column keep their width on
-    // every screen, and so does their window.
-    const double widening = layout_.columnsPerPage > 1 ? screen().screenWidth / (2 * screen().centerX) : 1;
+    const double widening = layout_.maskWidensWithScreen ? screen().screenWidth / (2 * screen().centerX) : 1;
     pages_ = band_->emplace<PagedRow>(PagedRowParams{
         .style = layout_.listStyle,
         .numberOfPages = (static_cast<int>(count) + itemsPerPage - 1) / itemsPerPage,
@@ -83,6 +81,7 @@ Ref<Group> ItemPicker::newPage(int page) const {
 double ItemPicker::raisedY() const { return screen().screenTop - layout_.height / 2; }
 
 void ItemPicker::startAnimation(std::function<void()> onTitleArrived) {
+    // Every band rests just below its title: one that reached higher would cover the title's lower half.
     const double loweredY = screen().screenTop + header_->height() + layout_.height / 2 + 15;
     transitionTo(band_, {.y = loweredY, .time = bandMoveTime, .easing = Easing::outQuad}, "band");
     transitionTo(header_, {.x = screen().centerX,

@@ -19,6 +19,9 @@ struct PickerLayout {
     double height = 160;
     double listX = 0;  ///< Where the focused page lies, from the band's centre.
     double maskScaleX = 1;
+    /// Whether the mask widens with a screen wider than 2:3, as the columns spread with it: a mask narrowed below its
+    /// own width would otherwise cut the outer columns there.
+    bool maskWidensWithScreen = false;
 };
 
 /// A title and a band of captioned buttons that come in at the top of the screen. It lies at the screen's origin and

@@ -4,7 +4,7 @@
 
 namespace bench {
 
-/// How often this thread has called `operator new` so far.
+/// How often this thread has called `operator new`, in any of its forms, so far.
 std::size_t allocationCount();
 
 /// Has the allocator behave as it does in the game for as long as this lives, and as the other benchmarks have it

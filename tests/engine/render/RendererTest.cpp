@@ -1,4 +1,10 @@
+#include <cstdint>
+#include <span>
 #include <thread>
+
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "RenderTest.hpp"
 #include "engine/display/Canvas.hpp"
@@ -19,6 +25,78 @@ Bitmap filledWith(Pixel pixel) {
     std::ranges::fill(bitmap.pixels, pixel);
     return bitmap;
 }
+
+/// A picture of a megabyte or more, which the uploader takes once the first whole frame is up.
+void addLarge(Point at, Pixel pixel) {
+    const auto large = require<Textures>().create(
+        {1024, 1024},
+        [pixel] {
+            Bitmap bitmap({1024, 1024});
+            std::ranges::fill(bitmap.pixels, pixel);
+            return bitmap;
+        },
+        [] { return true; });
+    make<Image>(Picture{large, {10, 10}})->setPosition(at);
+}
+
+/// Draws frames until none lacks a picture.
+void drawUntilComplete(Renderer& renderer) {
+    for (int frame = 0; frame < 1000 && (frame == 0 || renderer.lacksPictures()); ++frame) {
+        EXPECT_TRUE(renderer.drawFrame());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(renderer.lacksPictures());
+}
+
+struct Span {
+    std::uintptr_t start;
+    std::size_t size;
+};
+
+/// The addresses taken by the loaded libraries whose file names hold `name`.
+std::vector<Span> whereLoaded(std::string_view name) {
+    struct Search {
+        std::string_view name;
+        std::vector<Span> found;
+    } search{name, {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* data) {
+            auto& [wanted, found] = *static_cast<Search*>(data);
+            if (std::string_view(library->dlpi_name).find(wanted) == std::string_view::npos) return 0;
+            std::uintptr_t start = UINTPTR_MAX;
+            std::uintptr_t end = 0;
+            for (const auto& segment : std::span(library->dlpi_phdr, library->dlpi_phnum)) {
+                if (segment.p_type != PT_LOAD) continue;
+                start = std::min<std::uintptr_t>(start, library->dlpi_addr + segment.p_vaddr);
+                end = std::max<std::uintptr_t>(end, library->dlpi_addr + segment.p_vaddr + segment.p_memsz);
+            }
+            const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+            start -= start % page;
+            if (start < end) found.push_back({start, (end - start + page - 1) / page * page});
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
+/// Keeps anything from being mapped at these addresses for as long as it lives, if nothing is mapped there now.
+class Reserved {
+public:
+    explicit Reserved(Span span)
+        : size_(span.size),
+          // NOLINTNEXTLINE(performance-no-int-to-ptr): an address is what is to be reserved
+          start_(mmap(reinterpret_cast<void*>(span.start), span.size, PROT_NONE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0)) {}
+    ~Reserved() {
+        if (start_ != MAP_FAILED) munmap(start_, size_);
+    }
+    Reserved(const Reserved&) = delete;
+    Reserved& operator=(const Reserved&) = delete;
+
+private:
+    std::size_t size_;
+    void* start_;
+};
 
 TEST_F(RendererTest, ImagesOfOneSheetAreOneDrawCallWhateverTheirGroupsAndTints) {
     const auto sheet = stripes();
@@ -92,30 +170,34 @@ TEST_F(RendererTest, ALargePictureThatComesLaterIsUploadedBesideTheFramesAndShow
     EXPECT_TRUE(renderer.drawFrame());
     ASSERT_FALSE(renderer.lacksPictures());
 
-    const auto addLarge = [&](Point at, Pixel pixel) {
-        const auto large = require<Textures>().create(
-            {1024, 1024},
-            [pixel] {
-                Bitmap bitmap({1024, 1024});
-                std::ranges::fill(bitmap.pixels, pixel);
-                return bitmap;
-            },
-            [] { return true; });
-        make<Image>(Picture{large, {10, 10}})->setPosition(at);
-    };
     addLarge({25, 5}, {255, 0, 0, 255});
     renderer.drawFrame();
     EXPECT_THAT(colorAt({25, 5}), isColor(red)) << "a picture taken of the screen waits for the upload";
 
     addLarge({45, 5}, {0, 255, 0, 255});
-    for (int frame = 0; frame < 1000 && (frame == 0 || renderer.lacksPictures()); ++frame) {
-        EXPECT_TRUE(renderer.drawFrame());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_FALSE(renderer.lacksPictures());
+    drawUntilComplete(renderer);
     EXPECT_FALSE(renderer.drawFrame()) << "still, once it is up";
     EXPECT_THAT(colorAt({45, 5}), isColor(green));
     EXPECT_THAT(colorAt({5, 5}), isColor(blue));
+}
+
+// SDL unloads the graphics driver with each window, and the next window's may be loaded elsewhere, as it is when other
+// threads have taken the addresses meanwhile; here they are kept from it.
+TEST_F(RendererTest, EachWindowOfAProcessUploadsLargePicturesWhereverItsDriverIsLoaded) {
+    std::vector<std::unique_ptr<Reserved>> taken;
+    for (int window = 0; window < 3; ++window) {
+        auto& renderer = require<Renderer>();
+        box({0, 0, 10, 10}, blue);
+        EXPECT_TRUE(renderer.drawFrame());
+        addLarge({25, 5}, {0, 255, 0, 255});
+        drawUntilComplete(renderer);
+        EXPECT_THAT(colorAt({25, 5}), isColor(green)) << window;
+
+        const auto driver = whereLoaded("libEGL");
+        ASSERT_FALSE(driver.empty());
+        restart();
+        for (const Span& span : driver) taken.push_back(std::make_unique<Reserved>(span));
+    }
 }
 
 // Whether a picture was let go shows in a file changed behind its back: a picture let go is read again.

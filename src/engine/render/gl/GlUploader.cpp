@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
-/// A context of its own beside the current one, which stays current; none if textures cannot be handed from it.
+/// A context of its own beside the current one, which stays current.
 SDL_GLContext makeContextBeside(SDL_Window* surface) {
     SDL_Window* const window = SDL_GL_GetCurrentWindow();
     SDL_GLContext current = SDL_GL_GetCurrentContext();
-    if (window == nullptr || current == nullptr || !GlImage::canBeHandedOver()) return nullptr;
+    if (window == nullptr || current == nullptr) return nullptr;
     SDL_GLContext context = SDL_GL_CreateContext(surface != nullptr ? surface : window);
     SDL_GL_MakeCurrent(window, current);
     return context;
@@ -43,8 +43,9 @@ struct GlUploader::Work {
 
 GlUploader::GlUploader(std::weak_ptr<void> context)
     : windowContext_(std::move(context)),
-      surface_(surfaceIfNeeded()),
-      context_(makeContextBeside(static_cast<SDL_Window*>(surface_))),
+      driver_(GlImage::findDriver()),
+      surface_(driver_ ? surfaceIfNeeded() : nullptr),
+      context_(driver_ ? makeContextBeside(static_cast<SDL_Window*>(surface_)) : nullptr),
       work_(std::make_shared<Work>()) {
     if (context_ == nullptr) return;
     std::promise<bool> started;
@@ -116,7 +117,7 @@ void GlUploader::run(std::promise<bool>& started) {
         }
 
         const GlTexture texture(job->bitmap, isCurrentHere);
-        auto image = handOut(std::make_unique<const GlImage>(texture, windowContext_));
+        auto image = handOut(std::make_unique<const GlImage>(driver_, texture, windowContext_));
         // The window's context may draw with it only once the card has all of it.
         glFinish();
         job->image.set_value(std::move(image));

@@ -8,10 +8,9 @@
 #include <thread>
 
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/gl/GlImage.hpp"
 
 namespace engine {
-
-class GlImage;
 
 /// Uploads bitmaps on a thread of its own, in a second context that shares nothing with the window's, so that the
 /// window's frames go on while a large picture crosses to the card: a driver may hold every context that shares a
@@ -44,7 +43,8 @@ private:
     std::shared_ptr<const GlImage> handOut(std::unique_ptr<const GlImage> image) const;
 
     std::weak_ptr<void> windowContext_;
-    void* surface_;  // Its own, or none.
+    std::shared_ptr<const GlImage::Driver> driver_;  // Of the window's that is open now; none if it cannot hand over.
+    void* surface_;                                  // Its own, or none.
     void* context_;
     bool isWorking_ = false;
     std::shared_ptr<Work> work_;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-Runtime* currentRuntime = nullptr;  // The program's one piece of mutable static state.
+Runtime* currentRuntime = nullptr;  // All the mutable state of a run hangs from it.
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include <AL/al.h>
@@ -10,6 +11,7 @@
 
 #include "engine/audio/Mixer.hpp"
 #include "engine/audio/SoundFile.hpp"
+#include "engine/base/LibrarySymbols.hpp"
 
 namespace engine {
 namespace {
@@ -249,9 +251,24 @@ private:
     std::vector<float> recording_;
 };
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the form of ALSA's handler for its messages
+void dropAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// The sound libraries fill the terminal with their attempts to find a device, where one line of ours about the outcome
+/// serves the user better, so each is told to keep its messages, and nothing else of the process is silenced: OpenAL
+/// by its setting, which it reads as it first opens a device, and which a user who sets it otherwise still has; and
+/// ALSA, which OpenAL opens for a device, by a handler that drops them.
+void quietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    setLibraryHandler<int (*)(decltype(&dropAlsaMessage))>("libasound.so.2", "snd_lib_error_set_handler",
+                                                           dropAlsaMessage);
+}
+
 }  // namespace
 
 std::shared_ptr<Mixer> Mixer::openDevice() {
+    quietSoundLibraries();
     // Nothing has a position, so the filters for headphones would only colour the sound.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     auto device = AlDevice::adopt(alcOpenDevice(nullptr), attributes);

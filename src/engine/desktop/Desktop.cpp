@@ -14,7 +14,6 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Error.hpp"
-#include "engine/base/QuietStandardError.hpp"
 #include "engine/desktop/DesktopFolders.hpp"
 #include "engine/desktop/DesktopServices.hpp"
 #include "engine/desktop/FolderLock.hpp"
@@ -69,7 +68,7 @@ std::filesystem::path albumNamed(const std::string& title) {
 void tellOnScreen(const std::string& title, std::string reason) {
     // A signal, as when the session ends, must still end the program while the box waits.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (const QuietStandardError quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver != "offscreen" && driver != "dummy" && !reason.empty()) {
         reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));

@@ -4,14 +4,12 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/base/Console.hpp"
 #include "engine/base/Guard.hpp"
-#include "engine/base/QuietStandardError.hpp"
 #include "engine/desktop/DesktopNative.hpp"
 #include "engine/render/Textures.hpp"
 
 namespace engine {
 
 std::shared_ptr<Mixer> openSoundDevice() {
-    const QuietStandardError quiet;
     auto mixer = Mixer::openDevice();
     if (!mixer) print("No sound device was found; going on without sound.");
     return mixer;

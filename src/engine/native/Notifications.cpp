@@ -88,13 +88,25 @@ void NotificationSchedule::load() {
         return;
     }
     std::vector<Pending> stored;
+    std::size_t entriesRead = 0;
+    bool isDamaged = false;
     try {
-        for (const Json& entry : content.bytes.empty() ? Json::array() : Json::parse(content.bytes)) {
+        const Json entries = content.bytes.empty() ? Json::array() : Json::parse(content.bytes);
+        isDamaged = !entries.is_array();
+        for (const Json& entry : isDamaged ? Json::array() : entries) {
             const Seconds left = Seconds(entry.at("due").get<double>()) - wallNow().time_since_epoch();
             if (left > Seconds::zero()) stored.push_back({++lastId_, afterNow(left), notificationFromJson(entry)});
+            ++entriesRead;
         }
     } catch (const Json::exception&) {
+        isDamaged = true;
+    }
+    // The reminders read before the damage are kept.
+    if (isDamaged && entriesRead == 0) {
         print("WARNING : NotificationSchedule - '{}' is damaged; its reminders are lost", file_->filename);
+    } else if (isDamaged) {
+        print("WARNING : NotificationSchedule - '{}' is damaged; the reminders from its entry {} on are lost",
+              file_->filename, entriesRead + 1);
     }
     for (const Change& change : std::exchange(unreadChanges_, {})) change(stored);
     pending_ = std::move(stored);

@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 #include "engine/base/Console.hpp"
-#include "engine/net/LibrarySymbols.hpp"
+#include "engine/base/LibrarySymbols.hpp"
 
 namespace engine {
 namespace {

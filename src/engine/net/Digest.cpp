@@ -9,7 +9,7 @@
 #include <openssl/sha.h>
 
 #include "engine/base/Error.hpp"
-#include "engine/net/LibrarySymbols.hpp"
+#include "engine/base/LibrarySymbols.hpp"
 
 namespace engine {
 namespace {

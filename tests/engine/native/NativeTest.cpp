@@ -130,9 +130,23 @@ TEST_F(NativeTest, AScheduleWithAFileOutlivesTheRunAndSurvivesDamage) {
     }
     EXPECT_THAT(NotificationSchedule(file).pending(), IsEmpty());
 
-    for (const char* damaged : {"[{", "7", R"([{"due": 1e12, "alert": 3}])"}) {
-        ASSERT_FALSE(files().write(file.filename, file.baseDir, damaged));
-        EXPECT_THAT(NotificationSchedule(file).pending(), IsEmpty()) << damaged;
+    struct Damage {
+        const char* text;
+        std::size_t kept;
+        const char* told;
+    };
+    const Damage damages[] = {
+        {"[{", 0, "is damaged; its reminders are lost"},
+        {"7", 0, "is damaged; its reminders are lost"},
+        {R"([{"due": 1e12, "alert": 3}])", 0, "is damaged; its reminders are lost"},
+        {R"([{"due": 1e12, "alert": "kept", "custom": {}}, {"due": 1e12}, {"due": 1e12, "alert": "after"}])", 1,
+         "is damaged; the reminders from its entry 2 on are lost"},
+    };
+    for (const Damage& damage : damages) {
+        console.clear();
+        ASSERT_FALSE(files().write(file.filename, file.baseDir, damage.text));
+        EXPECT_EQ(NotificationSchedule(file).pending().size(), damage.kept) << damage.text;
+        EXPECT_TRUE(printed(fmt::format("'pending.json' {}", damage.told))) << damage.text;
     }
 }
 

@@ -88,8 +88,11 @@ public:
           start_(mmap(reinterpret_cast<void*>(span.start), span.size, PROT_NONE,
                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0)) {}
     ~Reserved() {
-        if (start_ != MAP_FAILED) munmap(start_, size_);
+        if (isHeld()) munmap(start_, size_);
     }
+
+    /// False when something was mapped there already.
+    bool isHeld() const { return start_ != MAP_FAILED; }
     Reserved(const Reserved&) = delete;
     Reserved& operator=(const Reserved&) = delete;
 
@@ -185,6 +188,7 @@ TEST_F(RendererTest, ALargePictureThatComesLaterIsUploadedBesideTheFramesAndShow
 // threads have taken the addresses meanwhile; here they are kept from it.
 TEST_F(RendererTest, EachWindowOfAProcessUploadsLargePicturesWhereverItsDriverIsLoaded) {
     std::vector<std::unique_ptr<Reserved>> taken;
+    std::vector<Span> earlier;
     for (int window = 0; window < 3; ++window) {
         auto& renderer = require<Renderer>();
         box({0, 0, 10, 10}, blue);
@@ -195,8 +199,21 @@ TEST_F(RendererTest, EachWindowOfAProcessUploadsLargePicturesWhereverItsDriverIs
 
         const auto driver = whereLoaded("libEGL");
         ASSERT_FALSE(driver.empty());
+        for (const Span& now : driver) {
+            for (const Span& before : earlier) {
+                EXPECT_TRUE(now.start + now.size <= before.start || before.start + before.size <= now.start)
+                    << "window " << window << " found its driver where an earlier one's was";
+            }
+        }
         restart();
-        for (const Span& span : driver) taken.push_back(std::make_unique<Reserved>(span));
+        for (const Span& span : driver) {
+            taken.push_back(std::make_unique<Reserved>(span));
+            if (!taken.back()->isHeld()) {
+                GTEST_SKIP() << "the driver stays loaded after its window closes (as it does in a build that keeps "
+                                "every library loaded), so the next window cannot be made to find it elsewhere";
+            }
+        }
+        earlier.insert(earlier.end(), driver.begin(), driver.end());
     }
 }
 

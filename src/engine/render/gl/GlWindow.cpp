@@ -1,12 +1,14 @@
 #include "engine/render/gl/GlWindow.hpp"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
 
 #include "engine/base/Error.hpp"
-#include "engine/base/QuietStandardError.hpp"
+#include "engine/base/LibrarySymbols.hpp"
 #include "engine/render/SdlSurface.hpp"
 
 namespace engine {
@@ -24,6 +26,18 @@ PixelSize fittedToDisplay(PixelSize size) {
 
 bool opening = false;
 
+void dropWaylandMessage(const char* /*format*/, va_list /*arguments*/) {}
+
+/// The graphics libraries fill the terminal with their attempts to find a display and a driver, where our one line on
+/// the outcome serves the user better, so each is told to keep its messages, and nothing else of the process is
+/// silenced: EGL's drivers by their setting, which a user who sets it otherwise still has; and Wayland's client, which
+/// is tried when no X server answers, by a handler that drops them.
+void quietGraphicsLibraries() {
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+    setLibraryHandler<void (*)(decltype(&dropWaylandMessage))>("libwayland-client.so.0", "wl_log_set_handler_client",
+                                                               dropWaylandMessage);
+}
+
 /// With no display to be found SDL settles for a driver that shows nothing. That will do only if it was asked for.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -32,7 +46,6 @@ bool fellBackToNoDisplay() {
 
 /// Loads the graphics driver as making a window would, and says in `isLoaded` whether it could.
 int loadDriver(void* isLoaded) {
-    const QuietStandardError quiet;
     *static_cast<bool*>(isLoaded) = SDL_GL_LoadLibrary(nullptr) == 0;
     return 0;
 }
@@ -41,12 +54,7 @@ int loadDriver(void* isLoaded) {
 
 GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
     try {
-        // The drivers' chatter is kept out of the console. The application speaks on the standard output, which stays
-        // open while they start.
-        const PixelSize size = [&] {
-            const QuietStandardError quiet;
-            return openDisplay(options);
-        }();
+        const PixelSize size = openDisplay(options);
         SdlSurface icon;
         if (whileOpening) {
             SDL_DisplayMode desktop;
@@ -70,7 +78,6 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
         } else {
             icon = readSurface(options.icon);
         }
-        const QuietStandardError quiet;
         makeWindow(options, size, icon.get());
     } catch (...) {
         close();
@@ -81,6 +88,7 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
 GlWindow::~GlWindow() { close(); }
 
 PixelSize GlWindow::openDisplay(const Options& options) {
+    quietGraphicsLibraries();
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     // Without a driver GLX ends the process on the spot, whereas EGL says so.

@@ -54,18 +54,16 @@ int loadDriver(void* isLoaded) {
 
 GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
     try {
-        const PixelSize size = openDisplay(options);
+        const Placement placement = openDisplay(options);
         SdlSurface icon;
         if (whileOpening) {
-            SDL_DisplayMode desktop;
-            const bool fillsDisplay = options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0;
             // The driver loads on a thread meanwhile, which touches nothing of SDL's but the driver. The thread is
             // SDL's, which frees what SDL keeps for each thread as it ends. If the driver fails to load, or no thread
             // can be had, making the window loads it and says why it cannot.
             opening = true;
             SDL_Thread* const driver = SDL_CreateThread(loadDriver, "driver loading", &holdsDriver_);
             try {
-                whileOpening(fillsDisplay ? PixelSize{desktop.w, desktop.h} : size);
+                whileOpening(placement.size);
             } catch (...) {
                 SDL_WaitThread(driver, nullptr);
                 opening = false;
@@ -78,7 +76,7 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
         } else {
             icon = readSurface(options.icon);
         }
-        makeWindow(options, size, icon.get());
+        makeWindow(options, placement, icon.get());
     } catch (...) {
         close();
         throw;
@@ -87,7 +85,7 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
 
 GlWindow::~GlWindow() { close(); }
 
-PixelSize GlWindow::openDisplay(const Options& options) {
+GlWindow::Placement GlWindow::openDisplay(const Options& options) {
     quietGraphicsLibraries();
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
@@ -102,14 +100,19 @@ PixelSize GlWindow::openDisplay(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    return options.offscreen ? options.size : fittedToDisplay(options.size);
+    // A window manager gives a full screen the whole display, but without one, as in a kiosk, the window keeps the
+    // place and size it was made with, though SDL reports the display's: so it is made at the display's bounds.
+    if (SDL_Rect display; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        return {.topLeft = Placement::Corner{display.x, display.y}, .size = {display.w, display.h}};
+    }
+    return {.size = options.offscreen ? options.size : fittedToDisplay(options.size)};
 }
 
-void GlWindow::makeWindow(const Options& options, PixelSize size, SDL_Surface* icon) {
+void GlWindow::makeWindow(const Options& options, const Placement& placement, SDL_Surface* icon) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    const auto [x, y] = placement.topLeft.value_or(Placement::Corner{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, placement.size.width, placement.size.height, flags);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     expect(context_, "cannot start OpenGL ES 2: {}", SDL_GetError());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/render/Bitmap.hpp"
@@ -16,7 +17,7 @@ public:
     struct Options {
         std::string title;
         std::filesystem::path icon;
-        PixelSize size{1, 1};  ///< Reduced in proportion if the display is smaller.
+        PixelSize size{1, 1};  ///< Reduced in proportion if the display is smaller; a full screen has the display's.
         bool fullscreen = false;
         bool offscreen = false;  ///< Needs no display and shows nothing.
     };
@@ -45,9 +46,19 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    /// Gives the size that the window will have.
-    static PixelSize openDisplay(const Options& options);
-    void makeWindow(const Options& options, PixelSize size, SDL_Surface* icon);
+    /// Where on the display the window goes, and its size.
+    struct Placement {
+        struct Corner {
+            int x = 0;
+            int y = 0;
+        };
+        std::optional<Corner> topLeft;  ///< In the middle of the display when absent.
+        PixelSize size;
+    };
+
+    /// Gives the place and size that the window will have.
+    static Placement openDisplay(const Options& options);
+    void makeWindow(const Options& options, const Placement& placement, SDL_Surface* icon);
     void close();
 
     SDL_Window* window_ = nullptr;

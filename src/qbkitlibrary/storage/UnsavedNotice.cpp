@@ -5,6 +5,7 @@
 #include "engine/files/Files.hpp"
 #include "engine/native/Native.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
+#include "qbkitlibrary/storage/tables/UnkeptDamage.hpp"
 
 namespace qb {
 namespace {
@@ -14,6 +15,11 @@ struct UnsavedNotice {
 };
 
 std::string whyUnsaved(bool isLocked) {
+    // Damaged data that could not be kept aside is not written over, however much room the disk has.
+    if (const auto* unkept = findModule<UnkeptDamage>(); unkept && !unkept->reasons.empty()) {
+        const auto& [name, reason] = *unkept->reasons.begin();
+        return fmt::format("the damaged '{}' could not be kept aside: the disk answered \"{}\"", name, reason);
+    }
     constexpr const char* probe = "unsaved-probe";
     const auto error = isLocked ? std::nullopt : files().write(probe, Directory::documents, "Is there room?");
     files().remove(probe, Directory::documents);

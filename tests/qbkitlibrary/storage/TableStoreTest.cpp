@@ -14,6 +14,7 @@
 #include "qbkitlibrary/storage/tables/QBTableToDB.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToFile.hpp"
+#include "support/engine/FakeNative.hpp"
 #include "support/qbkitlibrary/LibraryTest.hpp"
 
 namespace qb {
@@ -93,6 +94,13 @@ protected:
     static std::string keptAs(const std::string& module, const std::string& name, const std::string& copy) {
         return fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name,
                            files().pathFor(copy, Directory::documents)->string());
+    }
+    /// What the store says when the disk refuses, with that error number, to keep damaged data of that name as `copy`.
+    static std::string failedToKeep(const std::string& module, const std::string& name, const std::string& copy,
+                                    int code) {
+        return fmt::format("{}: Failed to keep the damaged '{}' as '{}'. Code {}, Reason: {}", module, name,
+                           files().pathFor(copy, Directory::documents)->string(), code,
+                           std::generic_category().message(code));
     }
     /// Starts anew over empty documents, through the database back end or the file back end.
     void startOverEmpty(bool throughFiles) {
@@ -302,6 +310,77 @@ TEST_F(TableStoreTest, KeepsEachDamagedTableUnderANameOfItsOwnBeforeSavingOverIt
     }
 }
 
+TEST_F(TableStoreTest, DamagedDataThatCannotBeKeptAsideStaysAndIsToldWithTheDisksReasonUntilItIsKept) {
+    struct Refusal {
+        bool throughFiles;
+        std::string damaged;  ///< The name of what is damaged, and cannot be kept.
+        const char* module;
+        int code;  ///< What the disk answers.
+    };
+    for (const Refusal& refusal :
+         {Refusal{false, "tables.db", "TableToDB", EPERM}, Refusal{false, settingsFile, "QBTableToDB", ENOSPC},
+          Refusal{true, settingsFile, "QBTableToFile", EACCES}}) {
+        const auto& [throughFiles, damaged, module, code] = refusal;
+        const bool isTable = damaged == settingsFile;
+        const std::string text = isTable ? R"({"a": tru)" : std::string(5000, 'x');
+        // Neither moving the damaged file nor writing a copy goes through.
+        const auto refuse = [&refusal](FileOperation operation, const std::filesystem::path& path) {
+            const std::string name = path.filename().string();
+            const bool isRefused = (operation == FileOperation::rename && name == refusal.damaged) ||
+                                   name.starts_with(refusal.damaged + "-damaged");
+            return isRefused ? refusal.code : 0;
+        };
+        const std::string failed = failedToKeep(module, damaged, damaged + "-damaged", code);
+        const std::string trace = damaged + (throughFiles ? " in a file" : "");
+        startOverEmpty(throughFiles);
+        settings().write("a", 1);
+        if (isTable) {
+            damage(settingsFile, text, throughFiles);
+        } else {
+            putFile(damaged, text);
+        }
+
+        // Each run starts anew; in the second the copy is kept at last, and then the disk fills up.
+        for (const bool isKeptLater : {false, true}) {
+            kill();
+            restart();
+            settings().get();
+            takeErrorHits();
+            console.clear();
+            files().injectFault = refuse;
+            settings().write("a", 2);
+            settings().save();
+            // Two tries, which the console hears of once.
+            EXPECT_EQ(takePrinted(), failed + "\n") << trace;
+            EXPECT_THAT(takeErrorHits(), Contains(failed).Times(2)) << trace;
+            const std::string stored =
+                isTable ? storedText(settingsFile, throughFiles) : files().read(damaged, Directory::documents).bytes;
+            EXPECT_EQ(stored, text) << trace;
+            EXPECT_FALSE(hasFile(damaged + "-damaged")) << trace;
+
+            std::string why =
+                fmt::format("because the damaged '{}' could not be kept aside: the disk answered \"{}\". ", damaged,
+                            std::generic_category().message(code));
+            std::optional<FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t>> fullDatabase;
+            if (isKeptLater) {
+                files().injectFault = nullptr;
+                settings().save();
+                EXPECT_EQ(takePrinted(), keptAs(module, damaged, damaged + "-damaged") + "\n") << trace;
+                files().injectFault = [](FileOperation operation, auto...) {
+                    return operation == FileOperation::write ? ENOSPC : 0;
+                };
+                fullDatabase.emplace("pwrite64", [] { return true; });
+                settings().write("a", 3);
+                why = "because there is no room left on the disk. ";
+            }
+            runtime().exit();
+            fullDatabase.reset();
+            files().injectFault = nullptr;
+            EXPECT_THAT(fakeNative().alerts, ElementsAre(Field(&Alert::message, HasSubstr(why)))) << trace;
+        }
+    }
+}
+
 TEST_F(TableStoreTest, EachFailingOperationLeavesADamagedTableOrACopyOfIt) {
     const std::string damaged = R"({"didShowTutorial": tru)";
     for (const bool throughFiles : {false, true}) {
@@ -329,14 +408,17 @@ TEST_F(TableStoreTest, EachFailingOperationLeavesADamagedTableOrACopyOfIt) {
                             copiesHolding(settingsFile, damaged) == 1)
                     << trace;
 
-                // Once nothing fails, the table is saved, and what it held is in one copy, told once.
+                // Once nothing fails, the table is saved, and what it held is in one copy, told once, after the
+                // failure to keep it if there was one.
                 console.clear();
                 settings().save();
                 told += takePrinted();
                 EXPECT_EQ(tableToDisk().read({settingsFile}), Json({{"a", 2}})) << trace;
                 EXPECT_EQ(copiesHolding(settingsFile, damaged), 1) << trace;
                 const char* module = throughFiles ? "QBTableToFile" : "QBTableToDB";
-                EXPECT_EQ(told, keptAs(module, settingsFile, settingsFile + "-damaged") + "\n") << trace;
+                const std::string kept = keptAs(module, settingsFile, settingsFile + "-damaged") + "\n";
+                const std::string failed = failedToKeep(module, settingsFile, settingsFile + "-damaged", EIO) + "\n";
+                EXPECT_THAT(told, AnyOf(kept, failed + kept)) << trace;
                 if (calls < failing) break;
             }
         }

@@ -8,6 +8,7 @@
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
+#include "qbkitlibrary/storage/tables/UnkeptDamage.hpp"
 
 namespace qb::QBTableToDiskCommon {
 
@@ -52,7 +53,11 @@ CopyPlace placeForCopy(const std::string& name, engine::Directory directory, std
 bool keepCopy(const std::string& module, const std::string& name, engine::Directory directory,
               std::optional<std::string_view> bytes) {
     const CopyPlace place = placeForCopy(name, directory, bytes);
-    if (place.isKept) return true;
+    auto& unkept = require<UnkeptDamage>().reasons;
+    if (place.isKept) {
+        unkept.erase(name);
+        return true;
+    }
     auto error = place.error;
     if (!error) {
         error = bytes ? engine::files().replace(place.name, directory, *bytes)
@@ -60,10 +65,17 @@ bool keepCopy(const std::string& module, const std::string& name, engine::Direct
     }
     const std::string path = engine::files().pathFor(place.name, directory).value_or(place.name).string();
     if (error && !error->isRenamed) {
-        sendErrorHit(fmt::format("{}: Failed to keep the damaged '{}' as '{}'. Code {}, Reason: {}", module, name, path,
-                                 error->code, error->reason));
+        const std::string text = fmt::format("{}: Failed to keep the damaged '{}' as '{}'. Code {}, Reason: {}", module,
+                                             name, path, error->code, error->reason);
+        // Every save tries again; the console hears of a failure once, until its reason changes or it passes.
+        if (std::exchange(unkept[name], error->reason) != error->reason) {
+            printAndSendErrorHit(text);
+        } else {
+            sendErrorHit(text);
+        }
         return false;
     }
+    unkept.erase(name);
     // Whoever looks for what became of lost progress may well look at the console first, and find no analytics.
     printAndSendErrorHit(fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name, path));
     return true;

@@ -37,8 +37,9 @@ Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, cons
 bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work);
 
-/// Moves a damaged file out of the way of a new one, under a name of its own, and says where, on the standard error and
-/// as an error hit that begins with `module`. Says whether it did; while it has not, the file must not be replaced.
+/// Moves a damaged file out of the way of a new one, under a name of its own, and says where, on the console and as an
+/// error hit that begins with `module`. Says whether it did; while it has not, the file must not be replaced, and the
+/// failure is said in the same way and noted in `UnkeptDamage`.
 bool keepDamagedFile(const std::string& module, const std::string& name, engine::Directory directory);
 /// To be called before the stored text of a table is written over. Text that is no table may hold all that is left of
 /// the player's progress, so it is first copied to a name of its own, and where is said as `keepDamagedFile` says it;

@@ -117,6 +117,10 @@ Files& files() { return require<Files>(); }
 
 bool FileError::isNotFound() const { return code == ENOENT; }
 
+bool FileError::isNoRoom() const { return code == ENOSPC || code == EFBIG || code == EDQUOT; }
+
+bool FileError::isNotAllowed() const { return code == EACCES || code == EPERM || code == EROFS; }
+
 std::optional<fs::path> Files::pathFor(std::string_view name, Directory directory) const {
     auto path = locate(name, directory);
     std::error_code meansAbsent;

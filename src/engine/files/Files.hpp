@@ -23,6 +23,10 @@ struct FileError {
 
     /// Whether the file simply is not there.
     bool isNotFound() const;
+    /// Whether the disk, or the user's share of it, has no room left.
+    bool isNoRoom() const;
+    /// Whether writing there is not allowed: by the rights of the file or of its folder, or on a read-only disk.
+    bool isNotAllowed() const;
 };
 
 /// What was read, or why nothing was.

@@ -7,6 +7,7 @@
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/UnsavedNotice.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDisk.hpp"
+#include "qbkitlibrary/storage/tables/StoreFailure.hpp"
 
 namespace qb {
 
@@ -25,7 +26,7 @@ StoredTable::StoredTable(std::string fileName)
         // The last chances to save are worth a wait.
         if (isProvisional() && (event.type == applicationSuspend || event.type == applicationExit)) load();
         if (event.type == applicationSuspend) save();
-        if (event.type == applicationExit && !save() && isUnsaved()) tellUnsaved(isProvisional());
+        if (event.type == applicationExit && !save() && isUnsaved()) tellUnsaved(whyUnsaved_);
     });
 }
 
@@ -59,19 +60,25 @@ bool StoredTable::save() {
 
 bool StoredTable::write() {
     if (isDueForRead()) load();
+    // Then the reason is the read's.
     if (isProvisional()) {
         sendErrorHit(fmt::format("StoredTable: Not saving '{}' while it cannot be read.", fileName_));
         return false;
     }
-    return tableToDisk().write(*table_, {fileName_});
+    takeStoreFailure();
+    const bool isWritten = tableToDisk().write(*table_, {fileName_});
+    whyUnsaved_ = isWritten ? std::nullopt : takeStoreFailure();
+    return isWritten;
 }
 
 bool StoredTable::isDueForRead() const { return blockedAt_ && engine::now() - *blockedAt_ >= readRetryInterval; }
 
 void StoredTable::load() {
     Json stored = Json::object();
+    takeStoreFailure();
     const bool isBlocked = tableToDisk().readInto({fileName_}, stored) == ReadStatus::blocked;
     blockedAt_ = isBlocked ? std::optional(engine::now()) : std::nullopt;
+    if (isBlocked) whyUnsaved_ = takeStoreFailure();
     if (!stored.is_object()) {
         if (!stored.empty()) sendErrorHit(fmt::format("StoredTable: File '{}' is not a JSON object.", fileName_));
         stored = Json::object();

@@ -58,6 +58,8 @@ private:
     std::optional<engine::Millis> blockedAt_;
     std::vector<Edit> provisionalEdits_;
     bool isUnsaved_ = false;
+    /// Why the latest write failed, or the latest read that blocked it, as the table stores noted it.
+    std::optional<std::string> whyUnsaved_;
     PausableTimer retry_;
 };
 

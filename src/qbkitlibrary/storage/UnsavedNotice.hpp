@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace qb {
 
-/// Tells the user, once in a run, that changes could not be saved and why, as far as the disk can say. `isLocked` when
-/// the stored data could not even be read.
-void tellUnsaved(bool isLocked);
+/// Tells the user, once in a run, that changes could not be saved and, where it is known, why: `because` follows
+/// "could not be saved, because", as the table stores note it.
+void tellUnsaved(const std::optional<std::string>& because);
 
 }  // namespace qb

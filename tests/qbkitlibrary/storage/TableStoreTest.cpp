@@ -2,6 +2,7 @@
 #include <random>
 #include <regex>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,31 +24,38 @@ namespace {
 using namespace testing;
 using namespace std::string_literals;
 
-/// Makes one of SQLite's system calls fail, for as long as it exists, whenever `shouldFail` says so.
+/// Makes one of SQLite's system calls fail, for as long as it exists, with the error number that `errorFor` gives for
+/// its arguments, or whenever `shouldFail` says so with EIO.
 template <int Id, class Result, class... Args>
 class FailingSqliteCall {
 public:
-    FailingSqliteCall(const char* name, std::function<bool()> shouldFail) : name_(name) {
-        shouldFail_ = std::move(shouldFail);
+    FailingSqliteCall(const char* name, std::function<int(Args...)> errorFor) : name_(name) {
+        errorFor_ = std::move(errorFor);
         real_ = reinterpret_cast<Result (*)(Args...)>(vfs_->xGetSystemCall(vfs_, name));
         if (real_) vfs_->xSetSystemCall(vfs_, name, reinterpret_cast<sqlite3_syscall_ptr>(&call));
     }
+    FailingSqliteCall(const char* name, std::function<bool()> shouldFail)
+        : FailingSqliteCall(name, [shouldFail = std::move(shouldFail)](Args...) { return shouldFail() ? EIO : 0; }) {}
     ~FailingSqliteCall() { vfs_->xSetSystemCall(vfs_, name_, nullptr); }
     FailingSqliteCall(const FailingSqliteCall&) = delete;
     FailingSqliteCall& operator=(const FailingSqliteCall&) = delete;
 
 private:
     static Result call(Args... args) {
-        if (!shouldFail_()) return real_(args...);
-        errno = EIO;
+        const int error = errorFor_(args...);
+        if (error == 0) return real_(args...);
+        errno = error;
         return -1;
     }
 
-    static inline std::function<bool()> shouldFail_;
+    static inline std::function<int(Args...)> errorFor_;
     static inline Result (*real_)(Args...);
     sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
     const char* name_;
 };
+
+using FailingOpen = FailingSqliteCall<0, int, const char*, int, int>;
+using FailingWrite = FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t>;
 
 class TableStoreTest : public LibraryTest {
 protected:
@@ -361,7 +369,7 @@ TEST_F(TableStoreTest, DamagedDataThatCannotBeKeptAsideStaysAndIsToldWithTheDisk
             std::string why =
                 fmt::format("because the damaged '{}' could not be kept aside: the disk answered \"{}\". ", damaged,
                             std::generic_category().message(code));
-            std::optional<FailingSqliteCall<2, ssize_t, int, const void*, size_t, off_t>> fullDatabase;
+            std::optional<FailingWrite> fullDatabase;
             if (isKeptLater) {
                 files().injectFault = nullptr;
                 settings().save();
@@ -369,7 +377,7 @@ TEST_F(TableStoreTest, DamagedDataThatCannotBeKeptAsideStaysAndIsToldWithTheDisk
                 files().injectFault = [](FileOperation operation, auto...) {
                     return operation == FileOperation::write ? ENOSPC : 0;
                 };
-                fullDatabase.emplace("pwrite64", [] { return true; });
+                fullDatabase.emplace("pwrite64", [](int, const void*, size_t, off_t) { return ENOSPC; });
                 settings().write("a", 3);
                 why = "because there is no room left on the disk. ";
             }
@@ -379,6 +387,113 @@ TEST_F(TableStoreTest, DamagedDataThatCannotBeKeptAsideStaysAndIsToldWithTheDisk
             EXPECT_THAT(fakeNative().alerts, ElementsAre(Field(&Alert::message, HasSubstr(why)))) << trace;
         }
     }
+}
+
+TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrTheDatabaseAnsweredIt) {
+    const auto refuse = [](FileOperation refused, const std::string& name, int code) {
+        files().injectFault = [=](FileOperation operation, const std::filesystem::path& path) {
+            return operation == refused && path.filename() == name ? code : 0;
+        };
+    };
+    const std::string newSettings = settingsFile + "-new";
+    struct Misfortune {
+        const char* name;
+        bool throughFiles;
+        /// Strikes, changes the settings, ends the run while it lasts, and is over.
+        std::function<void(const std::function<void()>& save)> strike;
+        std::string because;
+    };
+    const std::vector<Misfortune> misfortunes{
+        // As a file that may not change at all: the database opens it, but for reading only.
+        {"a database that may not change", false,
+         [](const auto& save) {
+             const FailingOpen readOnly("open", [](const char* path, int flags, int) {
+                 return std::string_view(path).ends_with("/tables.db") && (flags & O_RDWR) != 0 ? EPERM : 0;
+             });
+             save();
+         },
+         "the file that holds it is read-only"},
+        {"a database that another program holds", false,
+         [this](const auto& save) {
+             Database otherProgram = database("tables.db");
+             otherProgram.execute("BEGIN EXCLUSIVE");
+             save();
+         },
+         "another program is using the file that holds it"},
+        {"a full disk under the database", false,
+         [](const auto& save) {
+             const FailingWrite full("pwrite64", [](int, const void*, size_t, off_t) { return ENOSPC; });
+             save();
+         },
+         "there is no room left on the disk"},
+        {"a disk that fails the database", false,
+         [](const auto& save) {
+             const FailingWrite failing("pwrite64", [](int, const void*, size_t, off_t) { return EIO; });
+             save();
+         },
+         "the disk answered \"Input/output error\""},
+        {"a file that may not change", true,
+         [&](const auto& save) {
+             refuse(FileOperation::rename, newSettings, EPERM);
+             save();
+         },
+         "the file that holds it is read-only"},
+        {"a damaged file that may not change", true,
+         [&, this](const auto& save) {
+             damage(settingsFile, R"({"a": tru)", true);
+             refuse(FileOperation::rename, newSettings, EPERM);
+             save();
+         },
+         "the file that holds it is read-only"},
+        {"a folder that takes no new file", true,
+         [&](const auto& save) {
+             refuse(FileOperation::open, newSettings, EACCES);
+             save();
+         },
+         "its folder is read-only"},
+    };
+    for (const Misfortune& misfortune : misfortunes) {
+        startOverEmpty(misfortune.throughFiles);
+        settings().write("a", 1);
+        const std::string stored = storedText(settingsFile, misfortune.throughFiles);
+        kill();
+        restart();
+        settings().get();
+        misfortune.strike([] {
+            settings().write("a", 2);
+            runtime().exit();
+        });
+        files().injectFault = nullptr;
+        EXPECT_THAT(fakeNative().alerts,
+                    ElementsAre(Field(&Alert::message, HasSubstr("could not be saved, because " + misfortune.because +
+                                                                 ". Progress saved before is kept."))))
+            << misfortune.name;
+        EXPECT_FALSE(hasFile(newSettings)) << misfortune.name;
+        const bool isDamaged = misfortune.name == std::string_view("a damaged file that may not change");
+        EXPECT_EQ(copiesHolding(settingsFile, R"({"a": tru)"), isDamaged ? 1 : 0) << misfortune.name;
+        if (!isDamaged) {
+            EXPECT_EQ(storedText(settingsFile, misfortune.throughFiles), stored) << misfortune.name;
+        }
+    }
+}
+
+TEST_F(TableStoreTest, DamageThatCouldNotBeKeptAsideIsNotBlamedOnceItIsGone) {
+    putFile("tables.db", std::string(5000, 'x'));
+    restart();
+    settings().get();
+    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+        return operation == FileOperation::rename && path.filename() == "tables.db" ? EPERM : 0;
+    };
+    settings().write("a", 1);
+    EXPECT_EQ(takePrinted(), failedToKeep("TableToDB", "tables.db", "tables.db-damaged", EPERM) + "\n");
+    // Someone takes the damaged file away by hand, and then the disk fills up.
+    files().injectFault = nullptr;
+    ASSERT_FALSE(files().remove("tables.db", Directory::documents));
+    const FailingWrite full("pwrite64", [](int, const void*, size_t, off_t) { return ENOSPC; });
+    settings().write("a", 2);
+    runtime().exit();
+    EXPECT_THAT(fakeNative().alerts,
+                ElementsAre(Field(&Alert::message, HasSubstr("because there is no room left on the disk. "))));
 }
 
 TEST_F(TableStoreTest, EachFailingOperationLeavesADamagedTableOrACopyOfIt) {

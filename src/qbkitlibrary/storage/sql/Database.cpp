@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/files/Files.hpp"
+
 namespace qb {
 
 namespace {
@@ -53,6 +55,19 @@ int trueResultCode(sqlite3* database, int code) {
     return systemError != 0 ? SQLITE_IOERR : code;
 }
 
+/// What SQLite says of the failure that gave `code`, which may be a kind other than the one it last recorded.
+DatabaseError::Details detailsOf(sqlite3* database, int code) {
+    if (database == nullptr) return {.extendedCode = code, .answer = sqlite3_errstr(code)};
+    int extended = sqlite3_extended_errcode(database);
+    if ((extended & 0xff) != code) extended = code;
+    int systemError = 0;
+    if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+        systemError = sqlite3_system_errno(database);
+        if (systemError == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &systemError);
+    }
+    return {.extendedCode = extended, .systemError = systemError, .answer = sqlite3_errstr(extended)};
+}
+
 int bindParameter(sqlite3_stmt* statement, int position, const SqlValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *whole);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, position, *real);
@@ -85,13 +100,32 @@ SqlRow readRow(sqlite3_stmt* statement) {
 
 bool DatabaseError::isDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
+DatabaseError::Obstacle DatabaseError::obstacle() const {
+    switch (code_) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Obstacle::locked;
+        case SQLITE_FULL: return Obstacle::diskFull;
+        case SQLITE_PERM: return Obstacle::readOnlyFile;
+        case SQLITE_READONLY:
+            return details_.extendedCode == SQLITE_READONLY_DIRECTORY ? Obstacle::readOnlyFolder
+                                                                      : Obstacle::readOnlyFile;
+        default: break;
+    }
+    const engine::FileError system{.code = details_.systemError};
+    if (system.isNoRoom()) return Obstacle::diskFull;
+    // A file that cannot be opened is most often one that cannot be made in its folder.
+    if (system.isNotAllowed()) return code_ == SQLITE_CANTOPEN ? Obstacle::readOnlyFolder : Obstacle::readOnlyFile;
+    return Obstacle::none;
+}
+
 Database::Database(const std::string& path) : handle_(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const int code = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &handle);
     handle_.reset(handle);
     if (code != SQLITE_OK) {
         throw DatabaseError(
-            code, fmt::format("Failed to establish_connection: Code: {}, Message: {}", code, sqlite3_errmsg(handle)));
+            code, fmt::format("Failed to establish_connection: Code: {}, Message: {}", code, sqlite3_errmsg(handle)),
+            detailsOf(handle, code));
     }
 }
 
@@ -101,22 +135,22 @@ void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
 
 namespace {
 
-[[noreturn]] void execFailed(int code) {
-    throw DatabaseError(code, fmt::format("exec failed: {} - {}", code, resultCodeMessage(code)));
+[[noreturn]] void execFailed(int code, DatabaseError::Details details) {
+    throw DatabaseError(code, fmt::format("exec failed: {} - {}", code, resultCodeMessage(code)), std::move(details));
 }
 
 }  // namespace
 
 void Database::execute(const std::string& sql) {
     const int code = trueResultCode(handle_.get(), sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
-    if (code != SQLITE_OK) execFailed(code);
+    if (code != SQLITE_OK) execFailed(code, detailsOf(handle_.get(), code));
 }
 
 void Database::execute(const std::string& sql, const std::vector<SqlValue>& parameters) {
     try {
         query(sql, parameters);
     } catch (const DatabaseError& error) {
-        execFailed(error.code());
+        execFailed(error.code(), error.details());
     }
 }
 
@@ -124,7 +158,8 @@ std::vector<SqlRow> Database::query(const std::string& sql, const std::vector<Sq
     const auto check = [this](int code, int expected) {
         if (code == expected) return;
         const std::string message = sqlite3_errmsg(handle_.get());
-        throw DatabaseError(trueResultCode(handle_.get(), code), message);
+        const int trueCode = trueResultCode(handle_.get(), code);
+        throw DatabaseError(trueCode, message, detailsOf(handle_.get(), trueCode));
     };
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK);

@@ -15,15 +15,35 @@ namespace qb {
 /// A failure reported by SQLite.
 class DatabaseError : public engine::Error {
 public:
+    /// What stood in the way, where it lies outside the database and someone who is no programmer can see to it.
+    enum class Obstacle {
+        none,
+        locked,          ///< Another connection holds the file.
+        readOnlyFile,    ///< The file opened for reading only.
+        readOnlyFolder,  ///< Its folder takes no new file, such as the journal of a change.
+        diskFull,
+    };
+    /// What SQLite says besides its result code, as it says it just after the failure.
+    struct Details {
+        int extendedCode = 0;  ///< The result code with the detail of its kind; 0 when it has none.
+        int systemError = 0;   ///< The system's error number, where a system call failed beneath an I/O error.
+        std::string answer;    ///< SQLite's words for the failure, such as "disk I/O error".
+    };
+
     DatabaseError(int code, const std::string& message) : engine::Error(message), code_(code) {}
+    DatabaseError(int code, const std::string& message, Details details)
+        : engine::Error(message), code_(code), details_(std::move(details)) {}
 
     /// SQLite's result code.
     int code() const { return code_; }
+    const Details& details() const { return details_; }
     /// Whether the file itself is broken, so that trying again later cannot help.
     bool isDamage() const;
+    Obstacle obstacle() const;
 
 private:
     int code_;
+    Details details_;
 };
 
 /// An open SQLite database. Operations throw DatabaseError, and no statement outlives the call that made it.

@@ -1,6 +1,7 @@
 #include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
 
 #include <cerrno>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +9,7 @@
 #include "qbkitlibrary/core/ErrorHits.hpp"
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
-#include "qbkitlibrary/storage/tables/UnkeptDamage.hpp"
+#include "qbkitlibrary/storage/tables/StoreFailure.hpp"
 
 namespace qb::QBTableToDiskCommon {
 
@@ -21,9 +22,16 @@ Outcome attemptOnDatabase(const std::string& failureText, const std::function<vo
     } catch (const Error& error) {
         sendErrorHit(fmt::format("{}: {}", failureText, error.what()));
         const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
+        if (databaseError) noteStoreFailure(because(*databaseError));
         return databaseError && databaseError->isDamage() ? Outcome::damaged : Outcome::blocked;
     }
 }
+
+/// Damaged data that could not be kept aside, by the name it lies under, with the disk's answer to the last try: every
+/// save tries again, and the console hears of a failure once, until its reason changes or the data is kept.
+struct UnkeptDamage {
+    std::map<std::string, std::string> reasons;
+};
 
 /// Where a copy of damaged data goes.
 struct CopyPlace {
@@ -67,12 +75,13 @@ bool keepCopy(const std::string& module, const std::string& name, engine::Direct
     if (error && !error->isRenamed) {
         const std::string text = fmt::format("{}: Failed to keep the damaged '{}' as '{}'. Code {}, Reason: {}", module,
                                              name, path, error->code, error->reason);
-        // Every save tries again; the console hears of a failure once, until its reason changes or it passes.
         if (std::exchange(unkept[name], error->reason) != error->reason) {
             printAndSendErrorHit(text);
         } else {
             sendErrorHit(text);
         }
+        noteStoreFailure(
+            fmt::format("the damaged '{}' could not be kept aside: the disk answered \"{}\"", name, error->reason));
         return false;
     }
     unkept.erase(name);

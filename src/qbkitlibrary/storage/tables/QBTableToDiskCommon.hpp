@@ -8,7 +8,7 @@
 #include "qbkitlibrary/storage/records/RecordTable.hpp"
 #include "qbkitlibrary/storage/tables/TableBackend.hpp"
 
-/// What the table stores share. Failures go out as error hits.
+/// What the table stores share. Failures go out as error hits, and why with `noteStoreFailure`.
 namespace qb::QBTableToDiskCommon {
 
 enum class Outcome {
@@ -39,7 +39,7 @@ bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, cons
 
 /// Moves a damaged file out of the way of a new one, under a name of its own, and says where, on the console and as an
 /// error hit that begins with `module`. Says whether it did; while it has not, the file must not be replaced, and the
-/// failure is said in the same way and noted in `UnkeptDamage`.
+/// failure is said in the same way, once on the console until its reason changes, and noted with `noteStoreFailure`.
 bool keepDamagedFile(const std::string& module, const std::string& name, engine::Directory directory);
 /// To be called before the stored text of a table is written over. Text that is no table may hold all that is left of
 /// the player's progress, so it is first copied to a name of its own, and where is said as `keepDamagedFile` says it;

@@ -7,6 +7,7 @@
 #include "qbkitlibrary/core/Prelude.hpp"
 #include "qbkitlibrary/storage/JsonText.hpp"
 #include "qbkitlibrary/storage/tables/QBTableToDiskCommon.hpp"
+#include "qbkitlibrary/storage/tables/StoreFailure.hpp"
 
 namespace qb::QBTableToFile {
 
@@ -26,7 +27,9 @@ ReadStatus readText(const LogicalFile& file, std::optional<std::string>& text) {
     auto [bytes, error] = files().read(file.name, file.directory);
     if (error && error->operation != FileOperation::close) {
         if (error->operation == FileOperation::read) reportFileError("Failed to read '{}'", file.name, *error);
-        return error->isNotFound() ? ReadStatus::complete : ReadStatus::blocked;
+        if (error->isNotFound()) return ReadStatus::complete;
+        noteStoreFailure(because(*error, FileTask::read));
+        return ReadStatus::blocked;
     }
     if (error) reportFileError("Failed to close file '{}' after read", file.name, *error);
     text = std::move(bytes);
@@ -36,6 +39,7 @@ ReadStatus readText(const LogicalFile& file, std::optional<std::string>& text) {
 bool writeText(const LogicalFile& file, const std::string& text) {
     const auto error = files().write(file.name, file.directory, text);
     if (!error) return true;
+    noteStoreFailure(because(*error, FileTask::make));
     switch (error->operation) {
         case FileOperation::open: reportFileError("Failed to open '{}' as 'w'", file.name, *error); break;
         case FileOperation::close: reportFileError("Failed to close file '{}' after write", file.name, *error); break;
@@ -66,6 +70,8 @@ bool replaceFile(const LogicalFile& file, const std::string& text) {
                 reportFileError("Failed to sync the folder after renaming '{}-new'", file.name, *error);
             } else if (error) {
                 reportFileError("Failed to rename '{}-new'", file.name, *error);
+                noteStoreFailure(because(*error, FileTask::replace));
+                files().remove(side.name, side.directory);
             }
             return !error || error->isRenamed;
         }

@@ -20,7 +20,8 @@ enum class ReadStatus {
     blocked,   ///< A lock or an I/O error was in the way, so the stored table may be another.
 };
 
-/// A place to keep tables. Both operations report their own failures as error hits.
+/// A place to keep tables. Both operations report their own failures as error hits, and note why with
+/// `noteStoreFailure`, so that whoever could not save can say why.
 struct TableBackend {
     /// Sets `table` to the stored table, and leaves it alone when there is none.
     std::function<ReadStatus(const LogicalFile& file, engine::Json& table)> readInto;

@@ -147,6 +147,28 @@ TEST_F(DesktopNativeTest, AnyAlertFitsTheScreenAndHasAWayOut) {
     EXPECT_THAT(answers, ElementsAre(1, 0));
 }
 
+TEST_F(DesktopNativeTest, AnAlertBreaksAFolderTooLongForALineOnlyAfterItsSlashes) {
+    options.screenPixels = {640, 960};
+    restart();
+    const std::string folder = "/home/aparentwithaverylongname/.local/share/mellotop/documents";
+    const std::string message =
+        "The progress of this game could not be saved, because its folder is read-only. "
+        "Progress saved before is kept.\n\nIt lives in " +
+        folder;
+    showAlert({"Progress not saved", message, {"OK"}});
+
+    ASSERT_TRUE(shown(message));
+    const std::vector<std::string>& lines = shown(message)->lines();
+    const auto intro = std::ranges::find(lines, "It lives in");
+    ASSERT_NE(intro, lines.end()) << testing::PrintToString(lines);
+    const std::vector<std::string> parts(std::next(intro), lines.end());
+    ASSERT_GT(parts.size(), 1U) << testing::PrintToString(lines);
+    EXPECT_THAT(std::vector(parts.begin(), std::prev(parts.end())), testing::Each(testing::EndsWith("/")));
+    std::string joined;
+    for (const std::string& part : parts) joined += part;
+    EXPECT_EQ(joined, folder);
+}
+
 TEST_F(DesktopNativeTest, TheBusyIndicatorBlocksTheGameButNotAnAlert) {
     const LiveCounts before = runtime().liveCounts();
     showAlert({"Error", "", {"Ok"}});

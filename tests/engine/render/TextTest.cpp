@@ -23,7 +23,7 @@ Bounds ink() {
     return lit.empty() ? Bounds{} : Bounds::of(lit);
 }
 
-TEST(LineBreaking, BreaksAtLineFeedsThenWordsThenCharacters) {
+TEST(LineBreaking, BreaksAtLineFeedsThenWordsThenSlashesThenCharacters) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
         {"", {""}},
         {"a b c d e", {"a b c", "d e"}},
@@ -31,6 +31,9 @@ TEST(LineBreaking, BreaksAtLineFeedsThenWordsThenCharacters) {
         {"a\n\nb\n", {"a", "", "b", ""}},
         {"a strawberry", {"a", "straw", "berry"}},
         {"ããã", {"ãã", "ã"}},
+        {"in ab/cd/ef", {"in", "ab/", "cd/ef"}},
+        {"a/b/cdefgh/i", {"a/b/", "cdefg", "h/i"}},
+        {"to a/b/c", {"to", "a/b/c"}},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(breakLines(text, [](const std::string& line) { return line.size() <= 5; }), lines);

@@ -17,6 +17,12 @@ std::size_t endOfWord(std::string_view text, std::size_t start) {
     return std::min(text.find(' ', text.find_first_not_of(' ', start)), text.size());
 }
 
+/// Up to and with the next slash of the word at `start`, or to the end of that word if it has none.
+std::size_t endOfFolder(std::string_view text, std::size_t start) {
+    const std::size_t word = endOfWord(text, start);
+    return std::min(text.substr(0, word).find('/', start), word - 1) + 1;
+}
+
 /// How far the text fits when it may be cut only where `nextCut` leads.
 std::size_t longestFit(std::string_view text, const LineFits& fits, auto nextCut) {
     std::size_t length = 0;
@@ -29,6 +35,8 @@ std::size_t longestFit(std::string_view text, const LineFits& fits, auto nextCut
 void breakParagraph(std::string_view text, const LineFits& fits, std::vector<std::string>& lines) {
     do {
         std::size_t length = text.empty() || fits(std::string(text)) ? text.size() : longestFit(text, fits, endOfWord);
+        // A word too long for a line of its own, such as a path, is best read when it is cut after a slash.
+        if (length == 0 && !text.empty()) length = longestFit(text, fits, endOfFolder);
         if (length == 0 && !text.empty()) {
             length = std::max(longestFit(text, fits, endOfCharacter), endOfCharacter(text, 0));
         }

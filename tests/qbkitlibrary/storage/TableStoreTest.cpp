@@ -413,6 +413,14 @@ TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrThe
              save();
          },
          "the file that holds it is read-only"},
+        {"a database whose folder takes no journal", false,
+         [](const auto& save) {
+             const FailingOpen readOnly("open", [](const char* path, int, int) {
+                 return std::string_view(path).ends_with("/tables.db-journal") ? EACCES : 0;
+             });
+             save();
+         },
+         "its folder is read-only"},
         {"a database that another program holds", false,
          [this](const auto& save) {
              Database otherProgram = database("tables.db");

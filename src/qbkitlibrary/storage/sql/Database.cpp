@@ -100,6 +100,8 @@ SqlRow readRow(sqlite3_stmt* statement) {
 
 bool DatabaseError::isDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
+bool DatabaseError::isDiskError() const { return code_ == SQLITE_IOERR && details_.systemError != 0; }
+
 DatabaseError::Obstacle DatabaseError::obstacle() const {
     switch (code_) {
         case SQLITE_BUSY:

@@ -26,11 +26,10 @@ public:
     /// What SQLite says besides its result code, as it says it just after the failure.
     struct Details {
         int extendedCode = 0;  ///< The result code with the detail of its kind; 0 when it has none.
-        int systemError = 0;   ///< The system's error number, where a system call failed beneath an I/O error.
+        int systemError = 0;   ///< The system's error number, for an I/O error or a file that would not open.
         std::string answer;    ///< SQLite's words for the failure, such as "disk I/O error".
     };
 
-    DatabaseError(int code, const std::string& message) : engine::Error(message), code_(code) {}
     DatabaseError(int code, const std::string& message, Details details)
         : engine::Error(message), code_(code), details_(std::move(details)) {}
 
@@ -39,6 +38,8 @@ public:
     const Details& details() const { return details_; }
     /// Whether the file itself is broken, so that trying again later cannot help.
     bool isDamage() const;
+    /// Whether a system call beneath failed as the file was read or written, as `Details::systemError` says.
+    bool isDiskError() const;
     Obstacle obstacle() const;
 
 private:

@@ -40,8 +40,8 @@ std::string because(const DatabaseError& error) {
         case Obstacle::diskFull: return noRoom;
         case Obstacle::none: break;
     }
-    if (const int system = error.details().systemError; system != 0) {
-        return fmt::format("the disk answered \"{}\"", std::generic_category().message(system));
+    if (error.isDiskError()) {
+        return fmt::format("the disk answered \"{}\"", std::generic_category().message(error.details().systemError));
     }
     return fmt::format("the database answered \"{}\"", error.details().answer);
 }

@@ -13,6 +13,7 @@
 #include <sys/utsname.h>
 
 #include "engine/Runtime.hpp"
+#include "engine/audio/Mixer.hpp"
 #include "engine/base/Error.hpp"
 #include "engine/desktop/DesktopFolders.hpp"
 #include "engine/desktop/DesktopServices.hpp"
@@ -169,6 +170,9 @@ void returnLargeBlocksAtOnce() {
 }
 
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
+    // Before anything opens a device or a thread, and before a refusal's message box looks for a display.
+    quietSoundLibraries();
+    quietGraphicsLibraries();
     returnLargeBlocksAtOnce();
     try {
         run(options, start);

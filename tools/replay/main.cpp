@@ -3,6 +3,7 @@
 #include "cli/CommandLine.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/files/ScratchFolder.hpp"
+#include "engine/render/gl/GlWindow.hpp"
 #include "replay/Commands.hpp"
 #include "replay/Player.hpp"
 
@@ -29,6 +30,8 @@ void describeOptions(CLI::App& program, Arguments& arguments) {
 }
 
 void run(const Arguments& arguments) {
+    // The shots are drawn in windows of their own, whose graphics libraries would otherwise speak of their driver.
+    engine::quietGraphicsLibraries();
     const auto size = engine::parseWindowSize(arguments.size);
     if (!size) throw CLI::ValidationError("--size", "expected WxH, as in 640x960");
     const replay::Script script = replay::readScript(arguments.script);

@@ -38,6 +38,10 @@ private:
     bool streamed_;
 };
 
+/// Has the sound libraries keep to themselves what they say, for the rest of the process; a log level that the user has
+/// set stays as he set it. It changes the environment: call it before a device opens, while only the main thread runs.
+void quietSoundLibraries();
+
 /// Where the channels of `Audio` end up.
 class Mixer {
 public:

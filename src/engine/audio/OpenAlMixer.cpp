@@ -255,20 +255,21 @@ private:
 void dropAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
 
-/// The sound libraries fill the terminal with their attempts to find a device, where one line of ours about the outcome
-/// serves the user better, so each is told to keep its messages, and nothing else of the process is silenced: OpenAL
-/// by its setting, which it reads as it first opens a device, and which a user who sets it otherwise still has; and
-/// ALSA, which OpenAL opens for a device, by a handler that drops them.
+}  // namespace
+
+// The sound libraries fill the terminal with their attempts to find a device, where one line of ours about the outcome
+// serves the user better. OpenAL is told by its log level, a variable of the environment that it reads once, as it is
+// first called, and that a user who has set it keeps as he set it. ALSA, which OpenAL opens for a device, is given a
+// handler that drops all it says for as long as the process lives: an underrun in the middle of a game as much as its
+// search for a device. Setting a variable may move the whole environment while another thread reads it, as the sound
+// server's client does on OpenAL's mixing thread, hence the call at the start, before there is any other thread.
 void quietSoundLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     setLibraryHandler<int (*)(decltype(&dropAlsaMessage))>("libasound.so.2", "snd_lib_error_set_handler",
                                                            dropAlsaMessage);
 }
 
-}  // namespace
-
 std::shared_ptr<Mixer> Mixer::openDevice() {
-    quietSoundLibraries();
     // Nothing has a position, so the filters for headphones would only colour the sound.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     auto device = AlDevice::adopt(alcOpenDevice(nullptr), attributes);

@@ -13,6 +13,8 @@
 #include <sys/utsname.h>
 
 #include "engine/Runtime.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/base/Console.hpp"
 #include "engine/base/Error.hpp"
 #include "engine/desktop/DesktopFolders.hpp"
 #include "engine/desktop/DesktopServices.hpp"
@@ -84,7 +86,7 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
     const FolderLock lock(folders.documents);
     // The sound libraries load as the device opens. They would wait for the graphics driver, which loads while the game
     // starts, if they came later.
-    const std::shared_ptr<Mixer> soundDevice = openSoundDevice();
+    const std::shared_ptr<Mixer> soundDevice = Mixer::openDevice();
     // The game starts while the graphics driver does, so that its first pictures are decoded by the time it is ready.
     // The runtime's textures live in the window's context, so the runtime is declared after it, to end first.
     std::optional<GlWindow> window;
@@ -108,6 +110,8 @@ void run(const DesktopOptions& options, const std::function<void()>& start) {
                        startWithDesktopServices(start);
                        application->start();
                    });
+    // Only now that there is a window does the game go on, with or without sound.
+    if (!soundDevice) print("No sound device was found; going on without sound.");
     // A display may give the window another size than was planned.
     if (window->pixelSize() != planned) application->resize(window->pixelSize().bounds().size());
     runWindowLoop(*window, options.quitsAfterFirstPicture);
@@ -169,6 +173,9 @@ void returnLargeBlocksAtOnce() {
 }
 
 void runOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
+    // Before anything opens a device or a thread, and before a refusal's message box looks for a display.
+    quietSoundLibraries();
+    quietGraphicsLibraries();
     returnLargeBlocksAtOnce();
     try {
         run(options, start);

@@ -2,26 +2,15 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/audio/Audio.hpp"
-#include "engine/base/Console.hpp"
 #include "engine/base/Guard.hpp"
 #include "engine/desktop/DesktopNative.hpp"
 #include "engine/render/Textures.hpp"
 
 namespace engine {
 
-std::shared_ptr<Mixer> openSoundDevice() {
-    auto mixer = Mixer::openDevice();
-    if (!mixer) print("No sound device was found; going on without sound.");
-    return mixer;
-}
-
 void provideDesktopServices(const DesktopServices& services) {
     provide<Native, DesktopNative>(services);
-    if (!services.reachesOutside) {
-        provide<Audio>(nullptr);
-    } else {
-        provide<Audio>(services.soundDevice ? *services.soundDevice : openSoundDevice());
-    }
+    provide<Audio>(services.soundDevice);
 }
 
 void startWithDesktopServices(const std::function<void()>& start) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/Runtime.hpp"
 
@@ -12,14 +11,10 @@ namespace engine {
 class Mixer;
 
 struct DesktopServices {
-    std::filesystem::path photoFolder;  ///< Made when the first photo is saved; empty for no photo library.
-    bool reachesOutside = true;         ///< False opens neither another program nor the sound device.
-    /// The sound device if it was opened ahead, null if none was found; when left out, it is opened here.
-    std::optional<std::shared_ptr<Mixer>> soundDevice;
+    std::filesystem::path photoFolder;   ///< Made when the first photo is saved; empty for no photo library.
+    bool reachesOutside = true;          ///< False opens no other program.
+    std::shared_ptr<Mixer> soundDevice;  ///< Where the audio plays; null for none.
 };
-
-/// Plays on the default sound device, or says that there is none and gives null.
-std::shared_ptr<Mixer> openSoundDevice();
 
 /// Gives the current runtime the desktop's native side and its audio.
 void provideDesktopServices(const DesktopServices& services);

@@ -28,16 +28,6 @@ bool opening = false;
 
 void dropWaylandMessage(const char* /*format*/, va_list /*arguments*/) {}
 
-/// The graphics libraries fill the terminal with their attempts to find a display and a driver, where our one line on
-/// the outcome serves the user better, so each is told to keep its messages, and nothing else of the process is
-/// silenced: EGL's drivers by their setting, which a user who sets it otherwise still has; and Wayland's client, which
-/// is tried when no X server answers, by a handler that drops them.
-void quietGraphicsLibraries() {
-    setenv("EGL_LOG_LEVEL", "fatal", 0);
-    setLibraryHandler<void (*)(decltype(&dropWaylandMessage))>("libwayland-client.so.0", "wl_log_set_handler_client",
-                                                               dropWaylandMessage);
-}
-
 /// With no display to be found SDL settles for a driver that shows nothing. That will do only if it was asked for.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -51,6 +41,18 @@ int loadDriver(void* isLoaded) {
 }
 
 }  // namespace
+
+// The graphics libraries fill the terminal with their attempts to find a display and a driver, where our one line on
+// the outcome serves the user better. EGL's drivers are told by their log level, a variable of the environment, to
+// speak only of what ends the process; Wayland's client, which SDL tries when no X server answers, is given a handler
+// that drops all it says for as long as the process lives. The message box that tells why the game cannot start looks
+// for a display too, so both hold from the program's start, when setting a variable cannot yet race with another
+// thread that reads the environment.
+void quietGraphicsLibraries() {
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+    setLibraryHandler<void (*)(decltype(&dropWaylandMessage))>("libwayland-client.so.0", "wl_log_set_handler_client",
+                                                               dropWaylandMessage);
+}
 
 GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
     try {
@@ -86,7 +88,6 @@ GlWindow::GlWindow(const Options& options, const WhileOpening& whileOpening) {
 GlWindow::~GlWindow() { close(); }
 
 GlWindow::Placement GlWindow::openDisplay(const Options& options) {
-    quietGraphicsLibraries();
     // SDL turns SIGINT and SIGTERM into a quit event, which nobody would read from a window that is not shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     // Without a driver GLX ends the process on the spot, whereas EGL says so.

@@ -11,6 +11,11 @@ struct SDL_Window;
 
 namespace engine {
 
+/// Has the graphics libraries keep to themselves what they say, for the rest of the process; a log level that the user
+/// has set stays as he set it. It changes the environment: call it before a display opens, while only the main thread
+/// runs.
+void quietGraphicsLibraries();
+
 /// SDL's video system and one window, whose OpenGL ES 2 context is current for as long as it lives.
 class GlWindow {
 public:

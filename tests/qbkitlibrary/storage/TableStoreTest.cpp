@@ -486,19 +486,34 @@ TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrThe
 }
 
 TEST_F(TableStoreTest, DamageThatCouldNotBeKeptAsideIsNotBlamedOnceItIsGone) {
+    const auto refuseToMove = [] {
+        files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
+            return operation == FileOperation::rename && path.filename() == "tables.db" ? EPERM : 0;
+        };
+    };
+    const std::string failed = failedToKeep("TableToDB", "tables.db", "tables.db-damaged", EPERM) + "\n";
+    // Someone takes the damaged file away by hand, twice; in between the game saves, and it is damaged again.
     putFile("tables.db", std::string(5000, 'x'));
     restart();
     settings().get();
-    files().injectFault = [](FileOperation operation, const std::filesystem::path& path) {
-        return operation == FileOperation::rename && path.filename() == "tables.db" ? EPERM : 0;
-    };
+    refuseToMove();
     settings().write("a", 1);
-    EXPECT_EQ(takePrinted(), failedToKeep("TableToDB", "tables.db", "tables.db-damaged", EPERM) + "\n");
-    // Someone takes the damaged file away by hand, and then the disk fills up.
+    EXPECT_EQ(takePrinted(), failed);
     files().injectFault = nullptr;
     ASSERT_FALSE(files().remove("tables.db", Directory::documents));
-    const FailingWrite full("pwrite64", [](int, const void*, size_t, off_t) { return ENOSPC; });
     settings().write("a", 2);
+    EXPECT_FALSE(settings().isUnsaved());
+
+    putFile("tables.db", std::string(5000, 'x'));
+    refuseToMove();
+    settings().write("a", 3);
+    EXPECT_EQ(takePrinted(), failed);
+    files().injectFault = nullptr;
+    ASSERT_FALSE(files().remove("tables.db", Directory::documents));
+
+    // And then the disk fills up.
+    const FailingWrite full("pwrite64", [](int, const void*, size_t, off_t) { return ENOSPC; });
+    settings().write("a", 4);
     runtime().exit();
     EXPECT_THAT(fakeNative().alerts,
                 ElementsAre(Field(&Alert::message, HasSubstr("because there is no room left on the disk. "))));

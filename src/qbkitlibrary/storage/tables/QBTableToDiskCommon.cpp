@@ -28,10 +28,13 @@ Outcome attemptOnDatabase(const std::string& failureText, const std::function<vo
 }
 
 /// Damaged data that could not be kept aside, by the name it lies under, with the disk's answer to the last try: every
-/// save tries again, and the console hears of a failure once, until its reason changes or the data is kept.
+/// save tries again, and the console hears of a failure once, until its reason changes or the data is kept or sound.
 struct UnkeptDamage {
     std::map<std::string, std::string> reasons;
 };
+
+/// What lies under that name is kept, sound or gone, so that a failure to keep it, once it is damaged again, is news.
+void forgetUnkept(const std::string& name) { require<UnkeptDamage>().reasons.erase(name); }
 
 /// Where a copy of damaged data goes.
 struct CopyPlace {
@@ -63,7 +66,7 @@ bool keepCopy(const std::string& module, const std::string& name, engine::Direct
     const CopyPlace place = placeForCopy(name, directory, bytes);
     auto& unkept = require<UnkeptDamage>().reasons;
     if (place.isKept) {
-        unkept.erase(name);
+        forgetUnkept(name);
         return true;
     }
     auto error = place.error;
@@ -84,7 +87,7 @@ bool keepCopy(const std::string& module, const std::string& name, engine::Direct
             fmt::format("the damaged '{}' could not be kept aside: the disk answered \"{}\"", name, error->reason));
         return false;
     }
-    unkept.erase(name);
+    forgetUnkept(name);
     // Whoever looks for what became of lost progress may well look at the console first, and find no analytics.
     printAndSendErrorHit(fmt::format("{}: Kept the damaged '{}' as '{}'.", module, name, path));
     return true;
@@ -142,6 +145,7 @@ Outcome withDatabase(RecordTable& recordClass, engine::Directory directory, cons
 bool writeToDatabase(RecordTable& recordClass, engine::Directory directory, const std::string& failureText,
                      const std::function<void()>& work) {
     const Outcome outcome = withDatabase(recordClass, directory, failureText, work);
+    if (outcome == Outcome::done) forgetUnkept(recordClass.options().dbFilename);
     if (outcome != Outcome::damaged) return outcome == Outcome::done;
     return keepDamagedFile(recordClass.name(), recordClass.options().dbFilename, directory) &&
            withDatabase(recordClass, directory, failureText, work) == Outcome::done;
@@ -153,7 +157,10 @@ bool keepDamagedFile(const std::string& module, const std::string& name, engine:
 
 bool keepIfDamaged(const std::string& module, const LogicalFile& file, std::string_view text) {
     // Empty text holds nothing to get back.
-    if (text.empty() || decodeJson(text).is_structured()) return true;
+    if (text.empty() || decodeJson(text).is_structured()) {
+        forgetUnkept(file.name);
+        return true;
+    }
     return keepCopy(module, file.name, file.directory, text);
 }
 

@@ -60,7 +60,7 @@ bool StoredTable::save() {
 
 bool StoredTable::write() {
     if (isDueForRead()) load();
-    // Then the reason is the read's.
+    // Its reason to stay unsaved is then the read's.
     if (isProvisional()) {
         sendErrorHit(fmt::format("StoredTable: Not saving '{}' while it cannot be read.", fileName_));
         return false;

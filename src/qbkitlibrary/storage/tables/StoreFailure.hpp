@@ -8,7 +8,7 @@
 /// Why the table stores could not write or read, in a phrase that follows "could not be saved, because": in words that
 /// someone who is no programmer can act on where there are such words (the file or its folder is read-only, the disk is
 /// full, another program holds the file), else as the disk or the database answered. The stores note each failure as it
-/// comes, and whoever wrote takes the note of a write that failed.
+/// comes, and whoever wrote or read takes the note of its own failure.
 namespace qb {
 
 class DatabaseError;

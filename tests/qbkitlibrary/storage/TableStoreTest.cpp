@@ -390,36 +390,45 @@ TEST_F(TableStoreTest, DamagedDataThatCannotBeKeptAsideStaysAndIsToldWithTheDisk
 }
 
 TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrTheDatabaseAnsweredIt) {
-    const auto refuse = [](FileOperation refused, const std::string& name, int code) {
-        files().injectFault = [=](FileOperation operation, const std::filesystem::path& path) {
-            return operation == refused && path.filename() == name ? code : 0;
+    /// Strikes, saves while it lasts, and is over.
+    using Strike = std::function<void(const std::function<void()>& save)>;
+    const std::string newSettings = settingsFile + "-new";
+    // SQLite is refused the opening of the file whose path ends so, for reading and writing or for anything.
+    const auto databaseOpenRefused = [](std::string ending, int code, bool forWritingOnly) -> Strike {
+        return [=](const auto& save) {
+            const FailingOpen refused("open", [=](const char* path, int flags, int) {
+                const bool isAsked = !forWritingOnly || (flags & O_RDWR) != 0;
+                return isAsked && std::string_view(path).ends_with(ending) ? code : 0;
+            });
+            save();
         };
     };
-    const std::string newSettings = settingsFile + "-new";
+    const auto databaseWriteFails = [](int code) -> Strike {
+        return [=](const auto& save) {
+            const FailingWrite failing("pwrite64", [=](int, const void*, size_t, off_t) { return code; });
+            save();
+        };
+    };
+    const auto sideFileRefused = [&](FileOperation refused, int code) -> Strike {
+        return [=](const auto& save) {
+            files().injectFault = [=](FileOperation operation, const std::filesystem::path& path) {
+                return operation == refused && path.filename() == newSettings ? code : 0;
+            };
+            save();
+        };
+    };
     struct Misfortune {
         const char* name;
         bool throughFiles;
-        /// Strikes, changes the settings, ends the run while it lasts, and is over.
-        std::function<void(const std::function<void()>& save)> strike;
+        Strike strike;
         std::string because;
+        bool isDamaged = false;  ///< The stored settings are no table, and must be kept aside.
     };
     const std::vector<Misfortune> misfortunes{
         // As a file that may not change at all: the database opens it, but for reading only.
-        {"a database that may not change", false,
-         [](const auto& save) {
-             const FailingOpen readOnly("open", [](const char* path, int flags, int) {
-                 return std::string_view(path).ends_with("/tables.db") && (flags & O_RDWR) != 0 ? EPERM : 0;
-             });
-             save();
-         },
+        {"a database that may not change", false, databaseOpenRefused("/tables.db", EPERM, true),
          "the file that holds it is read-only"},
-        {"a database whose folder takes no journal", false,
-         [](const auto& save) {
-             const FailingOpen readOnly("open", [](const char* path, int, int) {
-                 return std::string_view(path).ends_with("/tables.db-journal") ? EACCES : 0;
-             });
-             save();
-         },
+        {"a database whose folder takes no journal", false, databaseOpenRefused("/tables.db-journal", EACCES, false),
          "its folder is read-only"},
         {"a database that another program holds", false,
          [this](const auto& save) {
@@ -428,42 +437,20 @@ TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrThe
              save();
          },
          "another program is using the file that holds it"},
-        {"a full disk under the database", false,
-         [](const auto& save) {
-             const FailingWrite full("pwrite64", [](int, const void*, size_t, off_t) { return ENOSPC; });
-             save();
-         },
-         "there is no room left on the disk"},
-        {"a disk that fails the database", false,
-         [](const auto& save) {
-             const FailingWrite failing("pwrite64", [](int, const void*, size_t, off_t) { return EIO; });
-             save();
-         },
-         "the disk answered \"Input/output error\""},
-        {"a file that may not change", true,
-         [&](const auto& save) {
-             refuse(FileOperation::rename, newSettings, EPERM);
-             save();
-         },
+        {"a full disk under the database", false, databaseWriteFails(ENOSPC), "there is no room left on the disk"},
+        {"a disk that fails the database", false, databaseWriteFails(EIO), "the disk answered \"Input/output error\""},
+        {"a file that may not change", true, sideFileRefused(FileOperation::rename, EPERM),
          "the file that holds it is read-only"},
-        {"a damaged file that may not change", true,
-         [&, this](const auto& save) {
-             damage(settingsFile, R"({"a": tru)", true);
-             refuse(FileOperation::rename, newSettings, EPERM);
-             save();
-         },
-         "the file that holds it is read-only"},
-        {"a folder that takes no new file", true,
-         [&](const auto& save) {
-             refuse(FileOperation::open, newSettings, EACCES);
-             save();
-         },
+        {"a damaged file that may not change", true, sideFileRefused(FileOperation::rename, EPERM),
+         "the file that holds it is read-only", true},
+        {"a folder that takes no new file", true, sideFileRefused(FileOperation::open, EACCES),
          "its folder is read-only"},
     };
     for (const Misfortune& misfortune : misfortunes) {
         startOverEmpty(misfortune.throughFiles);
         settings().write("a", 1);
         const std::string stored = storedText(settingsFile, misfortune.throughFiles);
+        if (misfortune.isDamaged) damage(settingsFile, R"({"a": tru)", misfortune.throughFiles);
         kill();
         restart();
         settings().get();
@@ -477,9 +464,8 @@ TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrThe
                                                                  ". Progress saved before is kept."))))
             << misfortune.name;
         EXPECT_FALSE(hasFile(newSettings)) << misfortune.name;
-        const bool isDamaged = misfortune.name == std::string_view("a damaged file that may not change");
-        EXPECT_EQ(copiesHolding(settingsFile, R"({"a": tru)"), isDamaged ? 1 : 0) << misfortune.name;
-        if (!isDamaged) {
+        EXPECT_EQ(copiesHolding(settingsFile, R"({"a": tru)"), misfortune.isDamaged ? 1 : 0) << misfortune.name;
+        if (!misfortune.isDamaged) {
             EXPECT_EQ(storedText(settingsFile, misfortune.throughFiles), stored) << misfortune.name;
         }
     }

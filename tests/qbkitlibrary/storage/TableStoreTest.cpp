@@ -428,6 +428,8 @@ TEST_F(TableStoreTest, TheWindowSaysWhatKeptProgressFromBeingSavedAsTheDiskOrThe
         // As a file that may not change at all: the database opens it, but for reading only.
         {"a database that may not change", false, databaseOpenRefused("/tables.db", EPERM, true),
          "the file that holds it is read-only"},
+        {"a database that may not be opened at all", false, databaseOpenRefused("/tables.db", EACCES, false),
+         "the file that holds it cannot be read"},
         {"a database whose folder takes no journal", false, databaseOpenRefused("/tables.db-journal", EACCES, false),
          "its folder is read-only"},
         {"a database that another program holds", false,

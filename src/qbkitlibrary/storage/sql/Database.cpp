@@ -115,8 +115,9 @@ DatabaseError::Obstacle DatabaseError::obstacle() const {
     }
     const engine::FileError system{.code = details_.systemError};
     if (system.isNoRoom()) return Obstacle::diskFull;
-    // A file that cannot be opened is most often one that cannot be made in its folder.
-    if (system.isNotAllowed()) return code_ == SQLITE_CANTOPEN ? Obstacle::readOnlyFolder : Obstacle::readOnlyFile;
+    // A file that SQLite could not open even for reading was refused it; one that is missing and cannot be made says
+    // that it is not found, as SQLite tries to read it last.
+    if (system.isNotAllowed()) return code_ == SQLITE_CANTOPEN ? Obstacle::unreadableFile : Obstacle::readOnlyFile;
     return Obstacle::none;
 }
 

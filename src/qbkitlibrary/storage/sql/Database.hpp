@@ -20,6 +20,7 @@ public:
         none,
         locked,          ///< Another connection holds the file.
         readOnlyFile,    ///< The file opened for reading only.
+        unreadableFile,  ///< The file opened neither for writing nor for reading.
         readOnlyFolder,  ///< Its folder takes no new file, such as the journal of a change.
         diskFull,
     };

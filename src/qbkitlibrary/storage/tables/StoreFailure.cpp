@@ -15,6 +15,7 @@ struct StoreFailureNote {
 constexpr const char* noRoom = "there is no room left on the disk";
 constexpr const char* readOnlyFile = "the file that holds it is read-only";
 constexpr const char* readOnlyFolder = "its folder is read-only";
+constexpr const char* unreadableFile = "the file that holds it cannot be read";
 
 }  // namespace
 
@@ -22,7 +23,7 @@ std::string because(const engine::FileError& error, FileTask task) {
     if (error.isNoRoom()) return noRoom;
     if (error.isNotAllowed()) {
         switch (task) {
-            case FileTask::read: return "the file that holds it cannot be read";
+            case FileTask::read: return unreadableFile;
             case FileTask::make: return readOnlyFolder;
             // Moving a file over another asks for the folder's rights; only a file that may not change at all refuses.
             case FileTask::replace: return error.code == EPERM ? readOnlyFile : readOnlyFolder;
@@ -37,6 +38,7 @@ std::string because(const DatabaseError& error) {
         case Obstacle::locked: return "another program is using the file that holds it";
         case Obstacle::readOnlyFile: return readOnlyFile;
         case Obstacle::readOnlyFolder: return readOnlyFolder;
+        case Obstacle::unreadableFile: return unreadableFile;
         case Obstacle::diskFull: return noRoom;
         case Obstacle::none: break;
     }
